@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/routine/Routine.h"
+
+namespace Engine {
+
+class GameObject;
+class Transform;
+class Collider2D;
+
+// Behaviour attached to a GameObject. Include GameObject.h to use the look-ups.
+// Callbacks follow the mainstream engine's order: Awake when the
+// object first becomes active, OnEnable/OnDisable with activation, Start before the first Update, and
+// OnDestroy once when the component or its object goes away.
+class Component : public EngineObject {
+public:
+    ~Component() override;
+
+    GameObject* gameObject() const { return _gameObject; }
+    Transform* transform() const;
+    const std::string& name() const;
+
+    bool enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    // Enabled, on an object active in the hierarchy, and its enable callback has run.
+    bool isActiveAndEnabled() const { return _enableCalled; }
+
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent(bool includeInactive = false) const;
+
+    // Starts a routine owned by this component; it runs until its first wait at once. Routines stop
+    // when the component is disabled, its object deactivated, or either destroyed.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+
+    virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+    virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
+
+protected:
+    Component() = default;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+    // Transforms are bookkeeping, not behaviours: they never enter the per-frame lists.
+    virtual bool receivesFrameCallbacks() const { return true; }
+
+private:
+    friend class GameObject;
+    friend class Runtime;
+
+    GameObject* _gameObject = nullptr;
+    std::uint64_t _seq = 0;
+    bool _enabled = true;
+    bool _awoken = false;
+    bool _enableCalled = false;
+    bool _started = false;
+    bool _destroyed = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace Engine {
+
+// The command line of the game executable.
+struct LaunchOptions {
+    bool help = false;
+    bool headless = false;
+    std::string script;      // automation script to run
+    std::string dataDir;     // persistent-data directory override
+    std::string assetsDir;   // assets root override
+    std::optional<std::uint64_t> seed;
+    int windowWidth = 540;
+    int windowHeight = 960;
+    float fixedDt = 1.f / 60.f;  // frame step of headless runs
+
+    // False with a reason for an unknown flag, a missing value or a value that does not parse.
+    bool Parse(int argc, char** argv, std::string& error);
+
+    static std::string Usage();
+    static std::string Help();
+};
+
+}  // namespace Engine
