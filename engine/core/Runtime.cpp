@@ -55,12 +55,9 @@ void Runtime::Unregister(Component& c) {
     auto it = std::lower_bound(s_behaviours.begin(), s_behaviours.end(), c._seq,
                                [](const Entry& e, std::uint64_t seq) { return e.seq < seq; });
     if (it == s_behaviours.end() || it->seq != c._seq) return;
-    if (s_passDepth > 0) {
-        it->component = nullptr;
-        s_dirty = true;
-    } else {
-        s_behaviours.erase(it);
-    }
+    // Emptied in place and compacted once after the next pass: mass deactivation stays linear.
+    it->component = nullptr;
+    s_dirty = true;
 }
 
 void Runtime::Flush() {
