@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/app/Application.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
@@ -121,6 +122,7 @@ void Engine::Shutdown() {
     Runtime::Reset();
     RoutineScheduler::Reset();
     LayerMask::Reset();
+    Application::Reset();
     Time::Reset();
     State().fixedAccumulator = 0.0;
 }
