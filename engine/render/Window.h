@@ -1,0 +1,95 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+// The game's window and its SDL renderer, or in headless mode an off-screen software canvas of the
+// same size, so one rendering path serves the screen, tests and screenshots.
+// While alive it is the Graphics target and Window::main().
+class Window {
+public:
+    struct Options {
+        int width = 540;   // portrait 9:16
+        int height = 960;
+        bool headless = false;
+        std::string title = "Merge Vanguard";
+        bool resizable = true;
+        bool highDpi = true;
+    };
+    using EventListener = std::function<void(const SDL_Event&)>;
+
+    // nullptr on failure, with one line in `error` (and the log) that says why; a window that
+    // cannot be opened suggests running with --headless.
+    static std::unique_ptr<Window> Create(const Options& options, std::string* error = nullptr);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // The live window, or nullptr.
+    static Window* main() { return s_main; }
+
+    // Pumps pending SDL events: quit -> Application::Quit, focus -> NotifyFocus, minimise/restore ->
+    // NotifyPause, resize -> new target size, F11 -> fullscreen toggle. Every event then goes to the
+    // listeners and to `callback`. Works headless too (synthetic events pushed with SDL_PushEvent).
+    void PollEvents(const EventListener& callback = {});
+    // Returns an id for RemoveEventListener.
+    int AddEventListener(EventListener listener);
+    void RemoveEventListener(int id);
+
+    // Shows the frame. Without vsync, a positive Application::targetFrameRate() caps the rate here
+    // (never headless: headless runs go as fast as the CPU allows).
+    void Present();
+    // Draws the current frame again (RenderPipeline::DrawFrame) and writes it to `path` as PNG.
+    // False, with a logged error, when it cannot be read or written.
+    bool Capture(const std::string& path);
+
+    bool headless() const { return _headless; }
+    bool fullscreen() const { return _fullscreen; }
+    void SetFullscreen(bool fullscreen);
+    // Size of the render target in pixels (drawable size; larger than the window on high-DPI).
+    int pixelWidth() const { return _pixelWidth; }
+    int pixelHeight() const { return _pixelHeight; }
+    // Window size in screen points, the units of SDL mouse events.
+    int width() const { return _width; }
+    int height() const { return _height; }
+    // Pixels per point: multiply event coordinates by it to get target pixels.
+    float pixelScale() const { return _width > 0 ? float(_pixelWidth) / float(_width) : 1.f; }
+    bool softwareRenderer() const { return _software; }
+
+    SDL_Window* sdlWindow() const { return _window; }
+    SDL_Renderer* sdlRenderer() const { return _renderer; }
+
+private:
+    Window() = default;
+    void HandleEvent(const SDL_Event& event);
+    void RefreshSize();
+    void CapFrameRate();
+
+    SDL_Window* _window = nullptr;
+    SDL_Renderer* _renderer = nullptr;
+    SDL_Surface* _canvas = nullptr;  // headless target
+    bool _headless = false;
+    bool _fullscreen = false;
+    bool _software = false;
+    bool _vsync = false;
+    int _width = 0, _height = 0;
+    int _pixelWidth = 0, _pixelHeight = 0;
+    std::uint64_t _lastPresent = 0;
+    struct Listener {
+        int id;
+        EventListener fn;
+    };
+    std::vector<Listener> _listeners;
+    int _nextListenerId = 1;
+
+    static inline Window* s_main = nullptr;
+};
+
+}  // namespace Engine
