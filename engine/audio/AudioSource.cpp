@@ -37,6 +37,7 @@ void AudioSource::Play() {
     _playing = true;
     _startFrame = Time::frameCount();
     _voiceLoops = _loop;
+    _voicePitch = _pitch;
     _voice = AudioSystem::instance().backend().Play(_clip, _loop, _pitch, effectiveVolume());
 }
 
@@ -83,7 +84,7 @@ void AudioSource::OnDisable() {
 void AudioSource::Tick(float unscaledDt) {
     if (!_playing || _paused) return;
     // The frame that started the sound already happened before it; its time is not the sound's.
-    if (Time::frameCount() > _startFrame) _position += double(unscaledDt) * _pitch;
+    if (Time::frameCount() > _startFrame) _position += double(unscaledDt) * _voicePitch;
 
     const double length = _clip->length();
     // Less than half a sample left counts as the end, so float frame steps end a clip on time.
@@ -98,7 +99,7 @@ void AudioSource::Tick(float unscaledDt) {
             // Loop switched on during a one-shot pass: the mixer's voice ended, start a looping one.
             AudioBackend& backend = AudioSystem::instance().backend();
             backend.Stop(_voice);
-            _voice = backend.Play(_clip, true, _pitch, effectiveVolume());
+            _voice = backend.Play(_clip, true, _voicePitch, effectiveVolume());
             _voiceLoops = true;
         }
     }

@@ -26,7 +26,8 @@ public:
     bool mute() const { return _mute; }
     void SetMute(bool mute) { _mute = mute; }
     float pitch() const { return _pitch; }
-    // 0.25..4; speeds the playhead at once, the mixer's copy from the next Play.
+    // 0.25..4, applied from the next Play: the mixer resamples a clip when it starts it, and the
+    // playhead keeps the rate of what is heard.
     void SetPitch(float pitch);
     // 0 = flat (no distance roll-off), 1 = fully positional.
     float spatialBlend() const { return _spatialBlend; }
@@ -81,6 +82,7 @@ private:
     std::int64_t _startFrame = 0;
     int _voice = -1;
     bool _voiceLoops = false;
+    float _voicePitch = 1.f;
 };
 
 }  // namespace Engine

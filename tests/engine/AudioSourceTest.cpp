@@ -159,7 +159,9 @@ TEST_P(AudioSourceTest, PitchSpeedsThePlayhead) {
     AudioSource* source = MakeSource(1.5f);
     source->SetPitch(2.f);
     source->Play();
-    Frames(44);
+    Frames(30);
+    source->SetPitch(1.f);  // from the next Play: the sound already started keeps its speed
+    Frames(14);
     EXPECT_TRUE(source->isPlaying());
     Frames(1);
     EXPECT_FALSE(source->isPlaying());

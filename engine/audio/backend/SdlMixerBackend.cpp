@@ -111,7 +111,7 @@ int SdlMixerBackend::FreeVoice() {
 }
 
 int SdlMixerBackend::Play(const std::shared_ptr<const AudioClip>& clip, bool loop, float pitch, float volume) {
-    if (!clip) return -1;
+    if (!clip || clip->samples() == 0) return -1;  // nothing to hear; the source still keeps time
     const int pitchPercent = int(std::lround(std::clamp(pitch, 0.25f, 4.f) * 100.f));
     Mix_Chunk* chunk = ChunkFor(clip, pitchPercent);
     if (!chunk) return -1;
