@@ -67,9 +67,11 @@ public:
 
 private:
     int SegmentsFor(float radius, float sweepDeg, int requested) const;
-    // Appends the outline of a rounded rect / capsule into _scratch.
-    void RoundedRectPoints(Rect rect, float radius);
-    void CapsulePoints(Vector2 a, Vector2 b, float radius);
+    int CornerSegments(float radius) const;
+    // Outline of a rounded rect / capsule into _scratch, with a fixed point count so an outer and an
+    // inner outline pair up into a border.
+    void RoundedRectPoints(Rect rect, float radius, int cornerSegments);
+    void CapsulePoints(Vector2 a, Vector2 b, float radius, int capSegments);
     // Fan over a convex outline; colours from `paint` over `top`..`bottom` (the shape's extent).
     void FillConvex(std::span<const Vector2> points, Paint paint, float top, float bottom);
     void StrokeClosed(std::span<const Vector2> outer, std::span<const Vector2> inner, Paint paint, float top,

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/ListenerList.h"
+
 namespace Engine {
 
 // The game's window and its SDL renderer, or in headless mode an off-screen software canvas of the
@@ -46,9 +48,11 @@ public:
     // Shows the frame. Without vsync, a positive Application::targetFrameRate() caps the rate here
     // (never headless: headless runs go as fast as the CPU allows).
     void Present();
-    // Draws the current frame again (RenderPipeline::DrawFrame) and writes it to `path` as PNG.
+    // Writes the current frame to `path` as PNG. With `redraw` the frame is first drawn again
+    // (RenderPipeline::DrawFrame), since a presented back buffer cannot be read back; without it the
+    // target is read as it stands (for callers that draw through Graphics themselves).
     // False, with a logged error, when it cannot be read or written.
-    bool Capture(const std::string& path);
+    bool Capture(const std::string& path, bool redraw = true);
 
     bool headless() const { return _headless; }
     bool fullscreen() const { return _fullscreen; }
@@ -82,12 +86,7 @@ private:
     int _width = 0, _height = 0;
     int _pixelWidth = 0, _pixelHeight = 0;
     std::uint64_t _lastPresent = 0;
-    struct Listener {
-        int id;
-        EventListener fn;
-    };
-    std::vector<Listener> _listeners;
-    int _nextListenerId = 1;
+    ListenerList<const SDL_Event&> _listeners;
 
     static inline Window* s_main = nullptr;
 };

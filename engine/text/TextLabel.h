@@ -8,7 +8,7 @@
 
 namespace Engine {
 
-// Text in the world (damage numbers, name tags): `size` is the line height in world units; the
+// Text in the world (damage numbers, name tags): `size` is the font size in world units; the
 // alignment places the text around the object's position (Center/Middle centres it). The text is
 // rasterised at the camera's pixel density and scaled with the transform, so a punch-scale tween
 // does not re-render it.

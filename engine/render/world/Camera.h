@@ -8,6 +8,8 @@
 
 namespace Engine {
 
+class Transform;
+
 // Orthographic 2D camera. World space is y-up; screen space is the render target in pixels, origin
 // top-left, y down (the space of Graphics and of pointer events). The view is centred on the
 // transform's position; rotation is ignored.
@@ -37,6 +39,8 @@ public:
     Vector3 WorldToScreenPoint(Vector3 world) const;
     Vector3 ScreenToWorldPoint(Vector3 screen) const;
     Affine2 worldToScreenMatrix() const;
+    // From `transform`'s local space (its position, rotation and scale in the hierarchy) to the screen.
+    Affine2 LocalToScreenMatrix(const Transform& transform) const;
 
 protected:
     void OnEnable() override;

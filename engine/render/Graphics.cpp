@@ -1,0 +1,161 @@
+#include "engine/render/Graphics.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <vector>
+
+#include "engine/render/Texture.h"
+
+namespace Engine {
+namespace {
+
+struct State {
+    SDL_Renderer* renderer = nullptr;
+    int width = 0;
+    int height = 0;
+    std::uint64_t generation = 1;
+    Graphics::Stats stats;
+    std::vector<Rect> clips;          // each entry is already intersected with the one below
+    std::vector<SDL_Vertex> scratch;  // converted vertices, reused every draw
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
+Uint8 Channel(float v) { return Uint8(std::lround(Mathf::Clamp01(v) * 255.f)); }
+SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+
+Rect Intersect(Rect a, Rect b) {
+    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
+    return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+}
+
+// An empty clip draws nothing; SDL would treat a zero-size clip rect as "no clip" on some backends.
+bool ClippedAway() {
+    const auto& clips = S().clips;
+    return !clips.empty() && (clips.back().width <= 0.f || clips.back().height <= 0.f);
+}
+
+void ApplyClip() {
+    auto& s = S();
+    if (!s.renderer) return;
+    if (s.clips.empty()) {
+        SDL_RenderSetClipRect(s.renderer, nullptr);
+        return;
+    }
+    const Rect& r = s.clips.back();
+    int x0 = int(std::lround(r.x)), y0 = int(std::lround(r.y));
+    int x1 = int(std::lround(r.xMax())), y1 = int(std::lround(r.yMax()));
+    SDL_Rect rect{x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
+    SDL_RenderSetClipRect(s.renderer, &rect);
+}
+
+}  // namespace
+
+void Graphics::DrawTriangles(std::span<const Vertex> vertices, std::span<const int> indices, const Texture* texture) {
+    auto& s = S();
+    if (!s.renderer || vertices.empty() || ClippedAway()) return;
+    SDL_Texture* handle = texture ? texture->handle(s.renderer) : nullptr;
+    if (texture && !handle) return;
+    s.scratch.resize(vertices.size());
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        const Vertex& v = vertices[i];
+        s.scratch[i] = {{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}};
+    }
+    if (SDL_RenderGeometry(s.renderer, handle, s.scratch.data(), int(s.scratch.size()),
+                           indices.empty() ? nullptr : indices.data(), int(indices.size())) != 0)
+        return;
+    s.stats.drawCalls += 1;
+    s.stats.triangles += int((indices.empty() ? vertices.size() : indices.size()) / 3);
+}
+
+void Graphics::DrawTexture(const Texture& texture, Rect dst, Color tint, float rotationDeg, Vector2 pivot,
+                           bool flipX, bool flipY, const Rect* src) {
+    auto& s = S();
+    if (!s.renderer || ClippedAway()) return;
+    SDL_Texture* handle = texture.handle(s.renderer);
+    if (!handle) return;
+    SDL_Color c = ToSdl(tint);
+    SDL_SetTextureColorMod(handle, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(handle, c.a);
+    SDL_FRect d{dst.x, dst.y, dst.width, dst.height};
+    SDL_FPoint center{pivot.x * dst.width, pivot.y * dst.height};
+    SDL_Rect srcRect;
+    if (src) srcRect = {int(src->x), int(src->y), int(src->width), int(src->height)};
+    int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    if (SDL_RenderCopyExF(s.renderer, handle, src ? &srcRect : nullptr, &d, rotationDeg, &center,
+                          SDL_RendererFlip(flip)) != 0)
+        return;
+    s.stats.drawCalls += 1;
+    s.stats.triangles += 2;
+}
+
+void Graphics::FillRect(Rect rect, Color color) {
+    auto& s = S();
+    if (!s.renderer || ClippedAway() || rect.width <= 0.f || rect.height <= 0.f) return;
+    SDL_Color c = ToSdl(color);
+    SDL_SetRenderDrawColor(s.renderer, c.r, c.g, c.b, c.a);
+    SDL_FRect r{rect.x, rect.y, rect.width, rect.height};
+    if (SDL_RenderFillRectF(s.renderer, &r) != 0) return;
+    s.stats.drawCalls += 1;
+    s.stats.triangles += 2;
+}
+
+void Graphics::Clear(Color color) {
+    auto& s = S();
+    if (!s.renderer) return;
+    SDL_Color c = ToSdl(color);
+    SDL_RenderSetClipRect(s.renderer, nullptr);
+    SDL_SetRenderDrawColor(s.renderer, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(s.renderer);
+    ApplyClip();
+}
+
+void Graphics::PushClipRect(Rect rect) {
+    auto& s = S();
+    Rect top = s.clips.empty() ? Rect{0.f, 0.f, float(s.width), float(s.height)} : s.clips.back();
+    s.clips.push_back(Intersect(top, rect));
+    ApplyClip();
+}
+
+void Graphics::PopClipRect() {
+    auto& s = S();
+    if (s.clips.empty()) return;
+    s.clips.pop_back();
+    ApplyClip();
+}
+
+Rect Graphics::clipRect() {
+    auto& s = S();
+    return s.clips.empty() ? Rect{0.f, 0.f, float(s.width), float(s.height)} : s.clips.back();
+}
+
+int Graphics::width() { return S().width; }
+int Graphics::height() { return S().height; }
+const Graphics::Stats& Graphics::stats() { return S().stats; }
+void Graphics::ResetStats() { S().stats = {}; }
+SDL_Renderer* Graphics::renderer() { return S().renderer; }
+std::uint64_t Graphics::targetGeneration() { return S().generation; }
+
+void Graphics::SetTarget(SDL_Renderer* renderer, int width, int height) {
+    auto& s = S();
+    if (renderer != s.renderer) s.generation += 1;
+    s.renderer = renderer;
+    s.clips.clear();
+    SetTargetSize(width, height);
+    if (renderer) {
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        ApplyClip();
+    }
+}
+
+void Graphics::SetTargetSize(int width, int height) {
+    S().width = std::max(0, width);
+    S().height = std::max(0, height);
+}
+
+}  // namespace Engine

@@ -1,0 +1,95 @@
+#include "engine/render/world/RenderPipeline.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Window.h"
+#include "engine/render/world/Camera.h"
+#include "engine/render/world/Renderer.h"
+
+namespace Engine {
+namespace {
+
+struct Entry {
+    Renderer* renderer;
+    int layer;
+    int order;
+    float z;
+    int hierarchy;
+};
+
+struct State {
+    std::function<void()> overlay;
+    // Reused every frame so the walk allocates nothing once warmed up.
+    std::vector<GameObject*> roots;
+    std::vector<Entry> entries;
+    std::vector<Renderer*> drawList;
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
+void Walk(GameObject* object, std::vector<Entry>& out) {
+    if (!object->activeInHierarchy()) return;
+    for (const auto& c : object->components()) {
+        auto* r = dynamic_cast<Renderer*>(c.get());
+        if (r && r->isActiveAndEnabled())
+            out.push_back({r, r->sortingLayer(), r->sortingOrder(), object->transform()->position().z, int(out.size())});
+    }
+    Transform* t = object->transform();
+    for (int i = 0; i < t->childCount(); ++i) Walk(t->GetChild(i)->gameObject(), out);
+}
+
+}  // namespace
+
+void RenderPipeline::Install() {
+    if (s_installed) return;
+    s_installed = true;
+    Engine::AddSystem(FramePhase::Render, 0, [] { RenderFrame(); });
+}
+
+void RenderPipeline::SetOverlayDrawer(std::function<void()> drawer) { S().overlay = std::move(drawer); }
+
+void RenderPipeline::CollectRenderers(std::vector<Renderer*>& out) {
+    auto& s = S();
+    s.roots.clear();
+    s.entries.clear();
+    SceneManager::GetLoadedRoots(s.roots);
+    for (GameObject* root : s.roots) Walk(root, s.entries);
+    // The hierarchy index makes the order total, so an unstable (allocation-free) sort is enough.
+    std::sort(s.entries.begin(), s.entries.end(), [](const Entry& a, const Entry& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        if (a.z != b.z) return a.z > b.z;
+        return a.hierarchy < b.hierarchy;
+    });
+    out.clear();
+    for (const Entry& e : s.entries) out.push_back(e.renderer);
+}
+
+void RenderPipeline::DrawFrame() {
+    auto& s = S();
+    Camera* camera = Camera::main();
+    Graphics::Clear(camera ? camera->backgroundColor() : Color::black());
+    s_lastRendererCount = 0;
+    if (camera) {
+        CollectRenderers(s.drawList);
+        for (Renderer* r : s.drawList) r->Draw(*camera);
+        s_lastRendererCount = int(s.drawList.size());
+    }
+    if (s.overlay) s.overlay();
+}
+
+void RenderPipeline::RenderFrame() {
+    if (!Graphics::hasTarget()) return;
+    Graphics::ResetStats();
+    DrawFrame();
+    if (Window* w = Window::main()) w->Present();
+}
+
+}  // namespace Engine
