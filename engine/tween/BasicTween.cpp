@@ -133,45 +133,44 @@ Self& BasicTween<Self>::FromValue(TweenValue value, TweenValueKind kind, bool se
 }
 
 template <class Self>
-template <class Slot>
-Self& BasicTween<Self>::SetCallback(Slot slot, TweenCallback callback) {
-    if (auto* c = live()) c->callbacks().*slot = std::move(callback);
+Self& BasicTween<Self>::SetCallback(TweenEvent event, TweenCallback callback) {
+    if (auto* c = live()) c->SetCallback(event, std::move(callback));
     return self();
 }
 
 template <class Self>
 Self& BasicTween<Self>::OnStart(TweenCallback callback) {
-    return SetCallback(&TweenCore::Callbacks::onStart, std::move(callback));
+    return SetCallback(TweenEvent::Start, std::move(callback));
 }
 
 template <class Self>
 Self& BasicTween<Self>::OnPlay(TweenCallback callback) {
-    return SetCallback(&TweenCore::Callbacks::onPlay, std::move(callback));
+    return SetCallback(TweenEvent::Play, std::move(callback));
 }
 
 template <class Self>
 Self& BasicTween<Self>::OnUpdate(TweenCallback callback) {
-    return SetCallback(&TweenCore::Callbacks::onUpdate, std::move(callback));
+    return SetCallback(TweenEvent::Update, std::move(callback));
 }
 
 template <class Self>
 Self& BasicTween<Self>::OnStepComplete(TweenCallback callback) {
-    return SetCallback(&TweenCore::Callbacks::onStepComplete, std::move(callback));
+    return SetCallback(TweenEvent::StepComplete, std::move(callback));
 }
 
 template <class Self>
 Self& BasicTween<Self>::OnComplete(TweenCallback callback) {
-    return SetCallback(&TweenCore::Callbacks::onComplete, std::move(callback));
+    return SetCallback(TweenEvent::Complete, std::move(callback));
 }
 
 template <class Self>
 Self& BasicTween<Self>::OnRewind(TweenCallback callback) {
-    return SetCallback(&TweenCore::Callbacks::onRewind, std::move(callback));
+    return SetCallback(TweenEvent::Rewind, std::move(callback));
 }
 
 template <class Self>
 Self& BasicTween<Self>::OnKill(TweenCallback callback) {
-    return SetCallback(&TweenCore::Callbacks::onKill, std::move(callback));
+    return SetCallback(TweenEvent::Kill, std::move(callback));
 }
 
 template <class Self>

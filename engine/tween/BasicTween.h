@@ -12,6 +12,7 @@ namespace Engine {
 
 class EngineObject;
 class TweenCore;
+enum class TweenEvent : std::uint8_t;
 class TweenerCore;
 
 // What Tween and Sequence handles share: settings (chainable), controls and queries. A handle is a
@@ -102,8 +103,7 @@ protected:
     TweenerCore* tweener() const;
     Self& self() { return static_cast<Self&>(*this); }
     Self& FromValue(TweenValue value, TweenValueKind kind, bool setImmediately, bool relative);
-    template <class Slot>
-    Self& SetCallback(Slot slot, TweenCallback callback);
+    Self& SetCallback(TweenEvent event, TweenCallback callback);
 
 private:
     TweenCore* _core = nullptr;

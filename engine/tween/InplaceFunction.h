@@ -95,7 +95,7 @@ private:
     void Assign(F&& f) {
         static_assert(sizeof(D) <= Capacity,
                       "callable capture too large for InplaceFunction: capture less (pointers, ids)");
-        static_assert(alignof(D) <= alignof(std::max_align_t), "over-aligned capture");
+        static_assert(alignof(D) <= alignof(void*), "over-aligned capture");
         if constexpr (std::is_constructible_v<bool, const D&>) {
             if (!static_cast<bool>(f)) return;  // a null pointer or empty std::function stays empty
         }
@@ -103,8 +103,8 @@ private:
         _ops = OpsFor<D>();
     }
 
-    alignas(std::max_align_t) mutable unsigned char _storage[Capacity];
-    const Ops* _ops = nullptr;
+    const Ops* _ops = nullptr;  // first: a call reads it and the start of the capture together
+    alignas(void*) mutable unsigned char _storage[Capacity];
 };
 
 // Callback type of every tween event (start, update, complete, ...).

@@ -32,6 +32,16 @@ State& S() {
     return *state;
 }
 
+constexpr std::size_t kPrefetchAhead = 6;
+
+void Prefetch(const TweenCore* tween) {
+    if (!tween) return;
+    const char* bytes = reinterpret_cast<const char*>(tween);
+    __builtin_prefetch(bytes);
+    __builtin_prefetch(bytes + 64);
+    __builtin_prefetch(bytes + 128);
+}
+
 std::vector<TweenCore*>& RootsOf(UpdateType type) { return S().roots[std::size_t(type)]; }
 
 // Hooks the manager into the frame loop once, when the tween code is linked in.
@@ -74,6 +84,8 @@ void TweenManager::Update(UpdateType type, float deltaTime, float unscaledDeltaT
     ++s.depth;
     // Tweens started during the pass wait for the next one.
     for (std::size_t i = 0, n = roots.size(); i < n; ++i) {
+        // Tweens are scattered objects: fetch a few ahead so their state is in cache when reached.
+        if (i + kPrefetchAhead < n) Prefetch(roots[i + kPrefetchAhead]);
         TweenCore* tween = roots[i];
         if (!tween) continue;
         if (tween->linkBroken()) {
@@ -198,12 +210,12 @@ void TweenManager::Release(TweenCore& tween) {
         // Nested tweens die with their sequence, quietly: the sequence's OnKill speaks for them.
         static_cast<SequenceCore&>(tween).ForEachNested([](TweenCore& nested) {
             nested._parent = nullptr;
-            nested._callbacks.onKill = nullptr;
+            nested.SetCallback(TweenCore::Event::Kill, nullptr);
             Release(nested);
         });
     }
     S().pending.push_back(&tween);
-    if (tween._callbacks.onKill) tween._callbacks.onKill();
+    tween.Fire(TweenCore::Event::Kill, tween._revision);
 }
 
 void TweenManager::Adopt(TweenCore& tween, SequenceCore& parent) {

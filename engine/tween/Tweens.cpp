@@ -15,7 +15,7 @@ Tween Tweens::DelayedCall(float delay, TweenCallback callback, bool ignoreTimeSc
     SequenceCore& call = TweenManager::SpawnSequence();
     call.SetDelay(delay);
     call.SetUnscaled(ignoreTimeScale);
-    call.callbacks().onComplete = std::move(callback);
+    call.SetCallback(TweenCore::Event::Complete, std::move(callback));
     return Tween(call);
 }
 

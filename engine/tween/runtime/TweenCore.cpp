@@ -13,13 +13,17 @@ namespace {
 // sixtieths ends on its 60th frame rather than one frame late.
 constexpr double kEndEpsilon = 1e-5;
 
+constexpr std::size_t kEventCount = std::size_t(TweenEvent::Kill) + 1;
+
 }  // namespace
+
+TweenCore::TweenCore(Kind kind) : _kind(kind), _callbacks(std::make_unique<TweenCallback[]>(kEventCount)) {}
 
 void TweenCore::Play() {
     if (_parent || !_active || _isPlaying) return;
     if (_isBackwards ? current().atStart() : _isComplete) return;
     _isPlaying = true;
-    if (_playedOnce && _delayComplete) Fire(_callbacks.onPlay, _revision);
+    if (_playedOnce && _delayComplete) Fire(Event::Play, _revision);
 }
 
 void TweenCore::Pause() {
@@ -44,7 +48,7 @@ void TweenCore::Restart(bool includeDelay) {
     RewindTo(includeDelay);
     if (!_active) return;
     _isPlaying = true;
-    if (_playedOnce && _delayComplete) Fire(_callbacks.onPlay, _revision);
+    if (_playedOnce && _delayComplete) Fire(Event::Play, _revision);
 }
 
 void TweenCore::Rewind(bool includeDelay) {
@@ -90,9 +94,18 @@ bool TweenCore::Advance(float deltaTime) {
         dt = std::max(0.f, _elapsedDelay - _delay);
         _elapsedDelay = _delay;
         _delayComplete = true;
-        if (_playedOnce && !Fire(_callbacks.onPlay, _revision)) return false;
+        if (_playedOnce && !Fire(Event::Play, _revision)) return false;
     }
-    if (!PrepareRoot()) return false;
+    if (!_startupDone && !PrepareRoot()) return false;  // the update loop has checked the link
+    if (_playedOnce && !_isBackwards && _position + dt < _duration - float(kEndEpsilon)) {
+        // The common frame: inside the current loop, no boundary to announce, only OnUpdate.
+        std::uint32_t rev = ++_revision;
+        Cursor from = current();
+        _position += dt;
+        Apply(from, current(), MoveMode::Update);
+        if (StillCurrent(rev)) Fire(Event::Update, rev);
+        return false;
+    }
     double now = ElapsedFull();
     if (_isBackwards) return Move(CursorAt(now - dt), MoveMode::Update);
     if (!infinite() && now + dt >= FullDuration() - kEndEpsilon) return Move(EndCursor(), MoveMode::Update);
@@ -173,23 +186,32 @@ bool TweenCore::Move(Cursor to, MoveMode mode) {
     _isComplete = to.complete;
     if (_isBackwards ? to.atStart() : to.complete) _isPlaying = false;
 
-    if (firstPlay && (!Fire(_callbacks.onStart, rev) || !Fire(_callbacks.onPlay, rev))) return false;
+    if (firstPlay && (!Fire(Event::Start, rev) || !Fire(Event::Play, rev))) return false;
     Apply(from, to, mode);
-    if (!StillCurrent(rev) || mode == MoveMode::Silent) return false;
-    if (!Fire(_callbacks.onUpdate, rev)) return false;
-    if (mode == MoveMode::Update && _callbacks.onStepComplete) {
+    if (mode == MoveMode::Silent || !StillCurrent(rev)) return false;
+    if (!Fire(Event::Update, rev)) return false;
+    bool rewound = to.atStart() && !from.atStart();
+    if (to.loops == from.loops && to.complete == from.complete && !rewound) return false;  // the usual frame
+
+    if (mode == MoveMode::Update && has(Event::StepComplete)) {
         int steps = std::abs(to.loops - from.loops) + (to.complete != from.complete ? 1 : 0);
         for (int i = 0; i < steps; ++i)
-            if (!Fire(_callbacks.onStepComplete, rev)) return false;
+            if (!Fire(Event::StepComplete, rev)) return false;
     }
-    if (to.atStart() && !from.atStart() && !Fire(_callbacks.onRewind, rev)) return false;
-    if (to.complete && !from.complete && !Fire(_callbacks.onComplete, rev)) return false;
+    if (rewound && !Fire(Event::Rewind, rev)) return false;
+    if (to.complete && !from.complete && !Fire(Event::Complete, rev)) return false;
     return to.complete && _autoKill && !_parent;
 }
 
-bool TweenCore::Fire(const TweenCallback& callback, std::uint32_t revision) {
-    if (callback) callback();
+bool TweenCore::Fire(Event event, std::uint32_t revision) {
+    if (has(event)) _callbacks[std::size_t(event)]();
     return StillCurrent(revision);
+}
+
+void TweenCore::SetCallback(Event event, TweenCallback callback) {
+    auto bit = std::uint8_t(1u << unsigned(event));
+    _eventMask = callback ? std::uint8_t(_eventMask | bit) : std::uint8_t(_eventMask & ~bit);
+    _callbacks[std::size_t(event)] = std::move(callback);
 }
 
 void TweenCore::Recycle() {
@@ -209,7 +231,8 @@ void TweenCore::Recycle() {
     _parent = nullptr;
     _target = nullptr;
     _link.reset();
-    _callbacks = Callbacks{};
+    _eventMask = 0;
+    for (std::size_t i = 0; i < kEventCount; ++i) _callbacks[i] = nullptr;
 }
 
 }  // namespace Engine

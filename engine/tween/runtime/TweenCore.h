@@ -11,6 +11,9 @@ namespace Engine {
 
 class SequenceCore;
 
+// The events a tween raises, one callback each.
+enum class TweenEvent : std::uint8_t { Start, Play, Update, StepComplete, Complete, Rewind, Kill };
+
 // How much a move reports: everything (frame updates), the tween's own events only (explicit jumps:
 // Goto, Rewind, Complete; a sequence's inserted callbacks stay quiet), or nothing (a looping
 // sequence putting its items back at a loop boundary).
@@ -26,11 +29,9 @@ class TweenCore {
 public:
     enum class Kind : std::uint8_t { Tweener, Sequence };
 
-    struct Callbacks {
-        TweenCallback onStart, onPlay, onUpdate, onStepComplete, onComplete, onRewind, onKill;
-    };
+    using Event = TweenEvent;
 
-    explicit TweenCore(Kind kind) : _kind(kind) {}
+    explicit TweenCore(Kind kind);
     virtual ~TweenCore() = default;
     TweenCore(const TweenCore&) = delete;
     TweenCore& operator=(const TweenCore&) = delete;
@@ -65,7 +66,7 @@ public:
     void SetUnscaled(bool unscaled) { _unscaled = unscaled; }
     void SetTarget(const void* target) { _target = target; }
     void SetLink(const EngineObject& owner);
-    Callbacks& callbacks() { return _callbacks; }
+    void SetCallback(Event event, TweenCallback callback);
 
     bool isPlaying() const { return _isPlaying; }
     bool isComplete() const { return _isComplete; }
@@ -124,9 +125,11 @@ private:
     bool EnsureStartup();
     void RewindTo(bool includeDelay);
     bool Move(Cursor to, MoveMode mode);
-    bool Fire(const TweenCallback& callback, std::uint32_t revision);
+    // Raises an event; false when its callback killed or moved this tween.
+    bool Fire(Event event, std::uint32_t revision);
+    bool has(Event event) const { return _eventMask & (1u << unsigned(event)); }
 
-    // Hot per-frame state first.
+    // Everything a frame reads sits in the first cache line.
     bool _active = false;
     bool _isPlaying = true;
     bool _isBackwards = false;
@@ -137,6 +140,7 @@ private:
     bool _autoKill = true;
     bool _unscaled = false;
     bool _hasLink = false;
+    std::uint8_t _eventMask = 0;  // which callbacks are set, so a frame never reads the empty ones
     const Kind _kind;
     LoopType _loopType = LoopType::Restart;
     UpdateType _updateType = UpdateType::Normal;
@@ -144,15 +148,17 @@ private:
     int _completedLoops = 0;
     float _position = 0.f;
     float _timeScale = 1.f;
+    std::uint32_t _revision = 0;
     float _delay = 0.f;
     float _elapsedDelay = 0.f;
-    std::uint32_t _revision = 0;
     std::uint32_t _generation = 1;
     int _listIndex = -1;  // slot in the manager's root list, -1 when not a root there
     SequenceCore* _parent = nullptr;
     const void* _target = nullptr;
     std::weak_ptr<void> _link;
-    Callbacks _callbacks;
+    // By Event. Out of line, so the per-frame fields of a tween and of its value sit together; the
+    // array is allocated once with the pooled object.
+    std::unique_ptr<TweenCallback[]> _callbacks;
 };
 
 }  // namespace Engine

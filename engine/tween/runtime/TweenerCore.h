@@ -50,10 +50,8 @@ private:
     float Distance() const;
     void Set(TweenValue value) { _setter(_snapping ? value.Rounded() : value); }
 
-    Getter _getter;
-    Setter _setter;
-    TweenValue _start, _end, _change;
-    TweenEase _ease;
+    // What every frame reads first, together.
+    TweenValue _start, _change;
     Motion _motion = Motion::Lerp;
     TweenValueKind _kind = TweenValueKind::Float;
     RotateMode _rotateMode = RotateMode::Fast;
@@ -62,6 +60,11 @@ private:
     bool _relative = false;
     bool _startFixed = false;
     bool _endFixed = false;
+    TweenEase _ease;
+    Setter _setter;
+    // Read at start-up, or only by some motions.
+    Getter _getter;
+    TweenValue _end;
     int _resolution = 10;
     std::vector<Vector3> _waypoints;
     BezierPath _path;
