@@ -174,7 +174,10 @@ std::unique_ptr<Texture> Rasterize(std::string_view text, const TextStyle& style
             if (!surface) continue;
             int lineOffset = int(std::lround(float(inner - layout.lineWidths()[std::size_t(run.line)]) * alignFactor));
             int x = outline + lineOffset + run.x - (pass == 0 ? outline : 0);
-            int y = outline + run.line * layout.lineStep() + layout.ascent() - TTF_FontAscent(font) -
+            // An outlined face reports a taller ascent and draws its glyph `outline` pixels in: place
+            // it by the plain face's metrics, shifted back by the outline.
+            TTF_Font* plain = run.cjk ? layout.face().cjk : layout.face().latin;
+            int y = outline + run.line * layout.lineStep() + layout.ascent() - TTF_FontAscent(plain) -
                     (pass == 0 ? outline : 0);
             Composite(surface, x, y, s.pixels, w, h);
             SDL_FreeSurface(surface);

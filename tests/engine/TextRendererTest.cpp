@@ -158,6 +158,28 @@ TEST_F(TextTest, OutlineGrowsTheTextureAndUsesItsColour) {
     }
     EXPECT_GE(firstBlue, 0);
     EXPECT_GT(firstWhite, firstBlue);
+
+    // The outline rings the fill evenly: the same margin above and below, left and right.
+    auto box = [&](bool fillOnly) {
+        Rect r{1e9f, 1e9f, 0.f, 0.f};
+        float x1 = -1.f, y1 = -1.f;
+        for (int yy = 0; yy < b->height(); ++yy)
+            for (int x = 0; x < b->width(); ++x) {
+                Color c = b->GetPixel(x, yy);
+                if (c.a < 0.5f || (fillOnly && c.r < 0.5f)) continue;
+                r.x = std::min(r.x, float(x));
+                r.y = std::min(r.y, float(yy));
+                x1 = std::max(x1, float(x));
+                y1 = std::max(y1, float(yy));
+            }
+        r.width = x1 - r.x;
+        r.height = y1 - r.y;
+        return r;
+    };
+    Rect all = box(false), fill = box(true);
+    EXPECT_NEAR(fill.y - all.y, all.yMax() - fill.yMax(), 1.f);
+    EXPECT_NEAR(fill.x - all.x, all.xMax() - fill.xMax(), 1.f);
+    EXPECT_NEAR(fill.y - all.y, 3.f, 1.f);
 }
 
 TEST_F(TextTest, DrawAlignsInsideTheRect) {
