@@ -55,7 +55,8 @@ public:
     Self& SetSnapping(bool snapping = true);
     // Tween from the given end value back to the current one; the target jumps there at once.
     Self& From(bool relative = false);
-    // Tween from `value` (or current + value) to the end value. T is the tween's value type.
+    // Tween from `value` (or current + value) to the end value. T is the tween's value type, or a
+    // float standing for every axis of a vector or for the alpha of a colour.
     template <class T>
     Self& From(T value, bool setImmediately = true, bool relative = false) {
         return FromValue(TweenValue::Of(value), TweenValueKindOf<T>(), setImmediately, relative);

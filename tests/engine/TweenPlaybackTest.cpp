@@ -119,6 +119,20 @@ TEST_F(TweenTest, RelativeAndFromChooseTheEnds) {
     EXPECT_FLOAT_EQ(fromValue, 10.f);
 }
 
+TEST_F(TweenTest, FromASingleNumberCoversEveryAxisOrTheAlpha) {
+    Vector3 scale{1, 1, 1};
+    Color color{0.2f, 0.4f, 0.6f, 1.f};
+    Tweens::To([&scale] { return scale; }, [&scale](Vector3 v) { scale = v; }, Vector3{1, 1, 1}, 1.f).From(0.f);
+    Tweens::To([&color] { return color; }, [&color](Color c) { color = c; }, Color{0.2f, 0.4f, 0.6f, 1.f}, 1.f)
+        .SetEase(Ease::Linear)
+        .From(0.f);
+    EXPECT_EQ(scale, (Vector3{0, 0, 0}));
+    EXPECT_EQ(color, (Color{0.2f, 0.4f, 0.6f, 0.f}));
+    Run(0.5f);
+    EXPECT_FLOAT_EQ(color.a, 0.5f);
+    EXPECT_FLOAT_EQ(color.g, 0.4f);
+}
+
 TEST_F(TweenTest, FromOfTheWrongTypeOrAfterStartIsRefused) {
     LogCapture log;
     float v = 0.f;

@@ -73,6 +73,15 @@ TEST_F(TweenTest, NestedDelayShiftsTheStartAndEndlessLoopsCountOnce) {
     EXPECT_FALSE(s.IsActive());
 }
 
+TEST_F(TweenTest, SpeedBasedItemsKnowTheirLengthWhenAdded) {
+    float v = 0.f, w = 0.f;
+    Sequence s = Tweens::NewSequence().Append(Float(v, 10.f, 20.f).SetSpeedBased()).Append(Float(w, 1.f, 1.f));
+    EXPECT_FLOAT_EQ(s.Duration(), 1.5f);
+    Run(0.75f);
+    EXPECT_FLOAT_EQ(v, 10.f);
+    EXPECT_FLOAT_EQ(w, 0.25f);
+}
+
 TEST_F(TweenTest, ChainedTweensOnOneValueReadTheirStartWhenTheyBegin) {
     float v = 0.f;
     Sequence s = Tweens::NewSequence().Append(Float(v, 10.f, 1.f)).Append(Float(v, 20.f, 1.f)).SetAutoKill(false);

@@ -71,12 +71,7 @@ public:
     bool isPlaying() const { return _isPlaying; }
     bool isComplete() const { return _isComplete; }
     bool isBackwards() const { return _isBackwards; }
-    bool unscaled() const { return _unscaled; }
-    UpdateType updateType() const { return _updateType; }
-    const void* target() const { return _target; }
     float timeScale() const { return _timeScale; }
-    float delay() const { return _delay; }
-    int loops() const { return _loops; }
     int completedLoops() const { return _completedLoops + (_isComplete ? 1 : 0); }
     float Elapsed(bool includeLoops) const;
     // Infinite for an endless loop when loops are included.

@@ -50,12 +50,20 @@ void TweenerCore::SetFrom(bool relative) {
 }
 
 bool TweenerCore::SetFromValue(TweenValue value, TweenValueKind kind, bool setImmediately, bool relative) {
-    if (!interpolates() || kind != _kind) {
+    // A single number may stand for a uniform vector (a scale from 0) or a colour's alpha (a fade in).
+    bool widened = kind == TweenValueKind::Float && _kind != TweenValueKind::Float;
+    if (!interpolates() || (kind != _kind && !widened)) {
         Log::Error("From value ignored: its type does not match the tween's");
         return false;
     }
     if (!Editable("From")) return false;
-    _start = relative ? _getter() + value : value;
+    TweenValue current = _getter();
+    if (widened && _kind == TweenValueKind::Color) {
+        value = {relative ? 0.f : current.x, relative ? 0.f : current.y, relative ? 0.f : current.z, value.x};
+    } else if (widened) {
+        value = {value.x, value.x, _kind == TweenValueKind::Vector3 ? value.x : 0.f, 0.f};
+    }
+    _start = relative ? current + value : value;
     _startFixed = true;
     if (setImmediately) Set(_start);
     return true;
