@@ -23,12 +23,24 @@ void* CountedAlloc(std::size_t size) {
 }  // namespace
 
 // Every heap allocation in the program goes through here, so a frame can be checked for zero.
-void* operator new(std::size_t size) { return CountedAlloc(size); }
-void* operator new[](std::size_t size) { return CountedAlloc(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void* operator new(std::size_t size) {
+    return CountedAlloc(size);
+}
+void* operator new[](std::size_t size) {
+    return CountedAlloc(size);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 using namespace Engine;
 
@@ -36,12 +48,15 @@ namespace {
 
 constexpr float kFrame = 1.f / 60.f;
 
-void Frame() { TweenManager::Update(UpdateType::Normal, kFrame, kFrame); }
+void Frame() {
+    TweenManager::Update(UpdateType::Normal, kFrame, kFrame);
+}
 
 // 10,000 float tweens with the default ease, all running: the cost of one frame of them.
 void BM_AdvanceTenThousandTweens(benchmark::State& state) {
     std::vector<float> values(10000);
-    for (float& v : values) Tweens::To([&v] { return v; }, [&v](float x) { v = x; }, 100.f, 1000.f).SetLoops(-1);
+    for (float& v : values)
+        Tweens::To([&v] { return v; }, [&v](float x) { v = x; }, 100.f, 1000.f).SetLoops(-1);
     Frame();
     for (auto _ : state) {
         Frame();
@@ -50,7 +65,10 @@ void BM_AdvanceTenThousandTweens(benchmark::State& state) {
     state.counters["tweens"] = double(TweenManager::activeCount());
     TweenManager::Reset();
 }
-BENCHMARK(BM_AdvanceTenThousandTweens)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_AdvanceTenThousandTweens)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 // A game-like frame: 100 tweens, 10 delayed calls and 10 small sequences start and complete, each
 // with a completion callback capturing a pointer and two values. Once the pools are warm the frame
@@ -64,7 +82,8 @@ void StartFrameWork(Owner& owner) {
     for (int i = 0; i < 100; ++i) {
         float* v = &owner.values[i];
         Tweens::To([v] { return *v; }, [v](float x) { *v = x; }, float(i), kFrame)
-            .OnComplete([o = &owner, i, scale = 2.f] { o->completed += long(float(i) * scale) >= 0 ? 1 : 0; });
+            .OnComplete(
+                [o = &owner, i, scale = 2.f] { o->completed += long(float(i) * scale) >= 0 ? 1 : 0; });
     }
     for (int i = 0; i < 10; ++i) Tweens::DelayedCall(0.f, [o = &owner] { ++o->completed; });
     for (int i = 0; i < 10; ++i) {
@@ -81,6 +100,7 @@ void BM_WarmFrameStartsAndCompletesTweens(benchmark::State& state) {
         StartFrameWork(owner);
         Frame();
     }
+    owner.completed = 0;
     long allocations = 0;
     for (auto _ : state) {
         long before = g_allocations.load(std::memory_order_relaxed);
@@ -89,7 +109,8 @@ void BM_WarmFrameStartsAndCompletesTweens(benchmark::State& state) {
         allocations += g_allocations.load(std::memory_order_relaxed) - before;
     }
     if (TweenManager::activeCount() != 0) state.SkipWithError("tweens did not complete within their frame");
-    state.counters["allocs_per_frame"] = benchmark::Counter(double(allocations), benchmark::Counter::kAvgIterations);
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(double(allocations), benchmark::Counter::kAvgIterations);
     state.counters["completions_per_frame"] =
         benchmark::Counter(double(owner.completed), benchmark::Counter::kAvgIterations);
     TweenManager::Reset();

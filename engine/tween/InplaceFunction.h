@@ -21,8 +21,8 @@ public:
     InplaceFunction(std::nullptr_t) {}  // NOLINT: reads like std::function
 
     template <class F, class D = std::decay_t<F>>
-        requires(!std::is_same_v<D, InplaceFunction> && std::is_invocable_r_v<R, D&, Args...>)
-    InplaceFunction(F&& f) {  // NOLINT: implicit like std::function
+    requires(!std::is_same_v<D, InplaceFunction> && std::is_invocable_r_v<R, D&, Args...>)
+        InplaceFunction(F&& f) {  // NOLINT: implicit like std::function
         Assign<D>(std::forward<F>(f));
     }
 

@@ -7,7 +7,9 @@ namespace Engine {
 
 Sequence::Sequence(SequenceCore& core) : BasicTween(core) {}
 
-SequenceCore* Sequence::sequence() const { return static_cast<SequenceCore*>(live()); }
+SequenceCore* Sequence::sequence() const {
+    return static_cast<SequenceCore*>(live());
+}
 
 TweenCore* Sequence::Nestable(const Tween& tween) {
     TweenCore* nested = tween.core();

@@ -7,12 +7,15 @@ namespace Engine {
 namespace {
 
 // The tweens capture the raw transform: the link kills them before it could dangle.
-Tween Owned(Tween tween, Transform& transform) { return tween.SetTarget(&transform).SetLink(transform); }
+Tween Owned(Tween tween, Transform& transform) {
+    return tween.SetTarget(&transform).SetLink(transform);
+}
 
 template <auto Get, auto Set>
 Tween VectorTween(Transform& transform, Vector3 end, float duration) {
     Transform* t = &transform;
-    return Owned(Tweens::To([t] { return (t->*Get)(); }, [t](Vector3 v) { (t->*Set)(v); }, end, duration), transform);
+    return Owned(Tweens::To([t] { return (t->*Get)(); }, [t](Vector3 v) { (t->*Set)(v); }, end, duration),
+                 transform);
 }
 
 // One axis only, so another tween may move the other axes at the same time.
@@ -48,8 +51,8 @@ template <auto Get, auto Set>
 Tween ShakeTween(Transform& transform, float duration, Vector3 strength, int vibrato, float randomness,
                  bool fadeOut) {
     Transform* t = &transform;
-    return Owned(Tweens::Shake([t] { return (t->*Get)(); }, [t](Vector3 v) { (t->*Set)(v); }, duration, strength,
-                               vibrato, randomness, fadeOut),
+    return Owned(Tweens::Shake([t] { return (t->*Get)(); }, [t](Vector3 v) { (t->*Set)(v); }, duration,
+                               strength, vibrato, randomness, fadeOut),
                  transform);
 }
 
@@ -72,7 +75,8 @@ Tween PathTween(Transform& transform, std::span<const Vector3> waypoints, float 
 }  // namespace
 
 Tween TransformTweens::Move(Transform& transform, Vector3 end, float duration, bool snapping) {
-    return VectorTween<&Transform::position, &Transform::SetPosition>(transform, end, duration).SetSnapping(snapping);
+    return VectorTween<&Transform::position, &Transform::SetPosition>(transform, end, duration)
+        .SetSnapping(snapping);
 }
 
 Tween TransformTweens::MoveX(Transform& transform, float end, float duration, bool snapping) {
@@ -91,12 +95,14 @@ Tween TransformTweens::LocalMove(Transform& transform, Vector3 end, float durati
 }
 
 Tween TransformTweens::LocalMoveX(Transform& transform, float end, float duration, bool snapping) {
-    return AxisTween<&Transform::localPosition, &Transform::SetLocalPosition>(transform, &Vector3::x, end, duration)
+    return AxisTween<&Transform::localPosition, &Transform::SetLocalPosition>(transform, &Vector3::x, end,
+                                                                              duration)
         .SetSnapping(snapping);
 }
 
 Tween TransformTweens::LocalMoveY(Transform& transform, float end, float duration, bool snapping) {
-    return AxisTween<&Transform::localPosition, &Transform::SetLocalPosition>(transform, &Vector3::y, end, duration)
+    return AxisTween<&Transform::localPosition, &Transform::SetLocalPosition>(transform, &Vector3::y, end,
+                                                                              duration)
         .SetSnapping(snapping);
 }
 
@@ -105,7 +111,8 @@ Tween TransformTweens::Rotate(Transform& transform, Vector3 end, float duration,
 }
 
 Tween TransformTweens::LocalRotate(Transform& transform, Vector3 end, float duration, RotateMode mode) {
-    return RotateTween<&Transform::localEulerAngles, &Transform::SetLocalEulerAngles>(transform, end, duration, mode);
+    return RotateTween<&Transform::localEulerAngles, &Transform::SetLocalEulerAngles>(transform, end,
+                                                                                      duration, mode);
 }
 
 Tween TransformTweens::Scale(Transform& transform, Vector3 end, float duration) {
@@ -118,8 +125,8 @@ Tween TransformTweens::Scale(Transform& transform, float end, float duration) {
 
 Tween TransformTweens::PunchPosition(Transform& transform, Vector3 punch, float duration, int vibrato,
                                      float elasticity, bool snapping) {
-    return PunchTween<&Transform::localPosition, &Transform::SetLocalPosition>(transform, punch, duration, vibrato,
-                                                                               elasticity)
+    return PunchTween<&Transform::localPosition, &Transform::SetLocalPosition>(transform, punch, duration,
+                                                                               vibrato, elasticity)
         .SetSnapping(snapping);
 }
 
@@ -131,14 +138,14 @@ Tween TransformTweens::PunchScale(Transform& transform, Vector3 punch, float dur
 
 Tween TransformTweens::PunchRotation(Transform& transform, Vector3 punch, float duration, int vibrato,
                                      float elasticity) {
-    return PunchTween<&Transform::localEulerAngles, &Transform::SetLocalEulerAngles>(transform, punch, duration,
-                                                                                     vibrato, elasticity);
+    return PunchTween<&Transform::localEulerAngles, &Transform::SetLocalEulerAngles>(
+        transform, punch, duration, vibrato, elasticity);
 }
 
 Tween TransformTweens::ShakePosition(Transform& transform, float duration, Vector3 strength, int vibrato,
                                      float randomness, bool snapping, bool fadeOut) {
-    return ShakeTween<&Transform::localPosition, &Transform::SetLocalPosition>(transform, duration, strength, vibrato,
-                                                                               randomness, fadeOut)
+    return ShakeTween<&Transform::localPosition, &Transform::SetLocalPosition>(transform, duration, strength,
+                                                                               vibrato, randomness, fadeOut)
         .SetSnapping(snapping);
 }
 
@@ -150,8 +157,8 @@ Tween TransformTweens::ShakePosition(Transform& transform, float duration, float
 
 Tween TransformTweens::ShakeRotation(Transform& transform, float duration, Vector3 strength, int vibrato,
                                      float randomness, bool fadeOut) {
-    return ShakeTween<&Transform::localEulerAngles, &Transform::SetLocalEulerAngles>(transform, duration, strength,
-                                                                                     vibrato, randomness, fadeOut);
+    return ShakeTween<&Transform::localEulerAngles, &Transform::SetLocalEulerAngles>(
+        transform, duration, strength, vibrato, randomness, fadeOut);
 }
 
 Tween TransformTweens::ShakeRotation(Transform& transform, float duration, float strength, int vibrato,
@@ -159,8 +166,8 @@ Tween TransformTweens::ShakeRotation(Transform& transform, float duration, float
     return ShakeRotation(transform, duration, Vector3{0.f, 0.f, strength}, vibrato, randomness, fadeOut);
 }
 
-Tween TransformTweens::Path(Transform& transform, std::span<const Vector3> waypoints, float duration, int resolution,
-                            PathOrientation orientation) {
+Tween TransformTweens::Path(Transform& transform, std::span<const Vector3> waypoints, float duration,
+                            int resolution, PathOrientation orientation) {
     return PathTween<&Transform::position, &Transform::SetPosition, &Transform::eulerAngles,
                      &Transform::SetEulerAngles>(transform, waypoints, duration, resolution, orientation);
 }
@@ -168,7 +175,8 @@ Tween TransformTweens::Path(Transform& transform, std::span<const Vector3> waypo
 Tween TransformTweens::LocalPath(Transform& transform, std::span<const Vector3> waypoints, float duration,
                                  int resolution, PathOrientation orientation) {
     return PathTween<&Transform::localPosition, &Transform::SetLocalPosition, &Transform::localEulerAngles,
-                     &Transform::SetLocalEulerAngles>(transform, waypoints, duration, resolution, orientation);
+                     &Transform::SetLocalEulerAngles>(transform, waypoints, duration, resolution,
+                                                      orientation);
 }
 
 }  // namespace Engine

@@ -23,8 +23,10 @@ public:
     static Tween LocalMoveY(Transform& transform, float end, float duration, bool snapping = false);
 
     // Euler angles in degrees.
-    static Tween Rotate(Transform& transform, Vector3 end, float duration, RotateMode mode = RotateMode::Fast);
-    static Tween LocalRotate(Transform& transform, Vector3 end, float duration, RotateMode mode = RotateMode::Fast);
+    static Tween Rotate(Transform& transform, Vector3 end, float duration,
+                        RotateMode mode = RotateMode::Fast);
+    static Tween LocalRotate(Transform& transform, Vector3 end, float duration,
+                             RotateMode mode = RotateMode::Fast);
 
     static Tween Scale(Transform& transform, Vector3 end, float duration);
     static Tween Scale(Transform& transform, float end, float duration);
@@ -53,8 +55,8 @@ public:
     // A cubic Bezier path of the world (or local) position; waypoints in triples: point, control
     // leaving the previous point, control arriving at the point. `resolution` length samples per
     // segment keep the speed even. ToPath2D turns the transform about z along the path.
-    static Tween Path(Transform& transform, std::span<const Vector3> waypoints, float duration, int resolution = 10,
-                      PathOrientation orientation = PathOrientation::None);
+    static Tween Path(Transform& transform, std::span<const Vector3> waypoints, float duration,
+                      int resolution = 10, PathOrientation orientation = PathOrientation::None);
     static Tween LocalPath(Transform& transform, std::span<const Vector3> waypoints, float duration,
                            int resolution = 10, PathOrientation orientation = PathOrientation::None);
 };

@@ -42,7 +42,9 @@ void Prefetch(const TweenCore* tween) {
     __builtin_prefetch(bytes + 128);
 }
 
-std::vector<TweenCore*>& RootsOf(UpdateType type) { return S().roots[std::size_t(type)]; }
+std::vector<TweenCore*>& RootsOf(UpdateType type) {
+    return S().roots[std::size_t(type)];
+}
 
 // Hooks the manager into the frame loop once, when the tween code is linked in.
 struct FrameHooks {
@@ -128,8 +130,10 @@ void TweenManager::Reset() {
     }
     for (auto& core : s.owned) {
         core->Recycle();
-        if (core->kind() == TweenCore::Kind::Tweener) s.freeTweeners.push_back(static_cast<TweenerCore*>(core.get()));
-        else s.freeSequences.push_back(static_cast<SequenceCore*>(core.get()));
+        if (core->kind() == TweenCore::Kind::Tweener)
+            s.freeTweeners.push_back(static_cast<TweenerCore*>(core.get()));
+        else
+            s.freeSequences.push_back(static_cast<SequenceCore*>(core.get()));
     }
     s.depth = 0;
 }
@@ -180,7 +184,9 @@ int TweenManager::activeCount() {
     return count;
 }
 
-int TweenManager::pooledCount() { return int(S().freeTweeners.size() + S().freeSequences.size()); }
+int TweenManager::pooledCount() {
+    return int(S().freeTweeners.size() + S().freeSequences.size());
+}
 
 TweenerCore& TweenManager::SpawnTweener() {
     auto& core = Spawn<TweenerCore>(S().freeTweeners);
@@ -261,8 +267,10 @@ void TweenManager::RecyclePending() {
     for (std::size_t i = 0; i < s.pending.size(); ++i) {
         TweenCore* tween = s.pending[i];
         tween->Recycle();
-        if (tween->kind() == TweenCore::Kind::Tweener) s.freeTweeners.push_back(static_cast<TweenerCore*>(tween));
-        else s.freeSequences.push_back(static_cast<SequenceCore*>(tween));
+        if (tween->kind() == TweenCore::Kind::Tweener)
+            s.freeTweeners.push_back(static_cast<TweenerCore*>(tween));
+        else
+            s.freeSequences.push_back(static_cast<SequenceCore*>(tween));
     }
     s.pending.clear();
 }

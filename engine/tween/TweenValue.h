@@ -23,10 +23,14 @@ struct TweenValue {
 
     template <class T>
     constexpr T As() const {
-        if constexpr (std::is_same_v<T, float>) return x;
-        else if constexpr (std::is_same_v<T, Vector2>) return {x, y};
-        else if constexpr (std::is_same_v<T, Vector3>) return {x, y, z};
-        else return Color{x, y, z, w};
+        if constexpr (std::is_same_v<T, float>)
+            return x;
+        else if constexpr (std::is_same_v<T, Vector2>)
+            return {x, y};
+        else if constexpr (std::is_same_v<T, Vector3>)
+            return {x, y, z};
+        else
+            return Color{x, y, z, w};
     }
     constexpr Vector3 xyz() const { return {x, y, z}; }
 
@@ -41,9 +45,12 @@ struct TweenValue {
 
 template <class T>
 constexpr TweenValueKind TweenValueKindOf() {
-    if constexpr (std::is_same_v<T, float>) return TweenValueKind::Float;
-    else if constexpr (std::is_same_v<T, Vector2>) return TweenValueKind::Vector2;
-    else if constexpr (std::is_same_v<T, Vector3>) return TweenValueKind::Vector3;
+    if constexpr (std::is_same_v<T, float>)
+        return TweenValueKind::Float;
+    else if constexpr (std::is_same_v<T, Vector2>)
+        return TweenValueKind::Vector2;
+    else if constexpr (std::is_same_v<T, Vector3>)
+        return TweenValueKind::Vector3;
     else {
         static_assert(std::is_same_v<T, Color>, "tweens drive float, Vector2, Vector3 and Color");
         return TweenValueKind::Color;

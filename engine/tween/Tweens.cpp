@@ -9,7 +9,9 @@ namespace Engine {
 
 using Motion = TweenerCore::Motion;
 
-Sequence Tweens::NewSequence() { return Sequence(TweenManager::SpawnSequence()); }
+Sequence Tweens::NewSequence() {
+    return Sequence(TweenManager::SpawnSequence());
+}
 
 Tween Tweens::DelayedCall(float delay, TweenCallback callback, bool ignoreTimeScale) {
     SequenceCore& call = TweenManager::SpawnSequence();
@@ -35,8 +37,8 @@ Tween Tweens::RotateValue(ValueGetter getter, ValueSetter setter, Vector3 endAng
     return Tween(tween);
 }
 
-Tween Tweens::PathValue(ValueGetter getter, ValueSetter setter, std::span<const Vector3> waypoints, float duration,
-                        int resolution) {
+Tween Tweens::PathValue(ValueGetter getter, ValueSetter setter, std::span<const Vector3> waypoints,
+                        float duration, int resolution) {
     if (waypoints.empty() || waypoints.size() % 3 != 0) {
         Log::Error("Bezier path needs its waypoints in triples (point, control out, control in); got " +
                    std::to_string(waypoints.size()));
@@ -48,8 +50,8 @@ Tween Tweens::PathValue(ValueGetter getter, ValueSetter setter, std::span<const 
     return Tween(tween);
 }
 
-Tween Tweens::ShakeValue(ValueGetter getter, ValueSetter setter, float duration, Vector3 strength, int vibrato,
-                         float randomness, bool fadeOut) {
+Tween Tweens::ShakeValue(ValueGetter getter, ValueSetter setter, float duration, Vector3 strength,
+                         int vibrato, float randomness, bool fadeOut) {
     TweenerCore& tween = TweenManager::SpawnTweener();
     tween.Setup(Motion::Offsets, TweenValueKind::Vector3, std::move(getter), std::move(setter), {}, duration);
     tween.track().BuildShake(duration, strength, vibrato, randomness, fadeOut);

@@ -42,21 +42,23 @@ public:
     template <class Getter, class Setter>
     static Tween Punch(Getter&& getter, Setter&& setter, Vector3 punch, float duration, int vibrato = 10,
                        float elasticity = 1.f) {
-        return PunchValue(Wrap<Vector3>(std::forward<Getter>(getter)), WrapSetter<Vector3>(std::forward<Setter>(setter)),
-                          punch, duration, vibrato, elasticity);
+        return PunchValue(Wrap<Vector3>(std::forward<Getter>(getter)),
+                          WrapSetter<Vector3>(std::forward<Setter>(setter)), punch, duration, vibrato,
+                          elasticity);
     }
     template <class Getter, class Setter>
     static Tween Shake(Getter&& getter, Setter&& setter, float duration, Vector3 strength, int vibrato = 10,
                        float randomness = 90.f, bool fadeOut = true) {
-        return ShakeValue(Wrap<Vector3>(std::forward<Getter>(getter)), WrapSetter<Vector3>(std::forward<Setter>(setter)),
-                          duration, strength, vibrato, randomness, fadeOut);
+        return ShakeValue(Wrap<Vector3>(std::forward<Getter>(getter)),
+                          WrapSetter<Vector3>(std::forward<Setter>(setter)), duration, strength, vibrato,
+                          randomness, fadeOut);
     }
     // A cubic Bezier path from the getter's value; waypoints as BezierPath describes (triples).
     template <class Getter, class Setter>
     static Tween Path(Getter&& getter, Setter&& setter, std::span<const Vector3> waypoints, float duration,
                       int resolution = 10) {
-        return PathValue(Wrap<Vector3>(std::forward<Getter>(getter)), WrapSetter<Vector3>(std::forward<Setter>(setter)),
-                         waypoints, duration, resolution);
+        return PathValue(Wrap<Vector3>(std::forward<Getter>(getter)),
+                         WrapSetter<Vector3>(std::forward<Setter>(setter)), waypoints, duration, resolution);
     }
 
     // An empty sequence, playing; add its items before the next frame.
@@ -72,12 +74,12 @@ public:
     // Euler angles in degrees; see RotateMode.
     static Tween RotateValue(ValueGetter getter, ValueSetter setter, Vector3 endAngles, float duration,
                              RotateMode mode);
-    static Tween PathValue(ValueGetter getter, ValueSetter setter, std::span<const Vector3> waypoints, float duration,
-                           int resolution);
-    static Tween ShakeValue(ValueGetter getter, ValueSetter setter, float duration, Vector3 strength, int vibrato,
-                            float randomness, bool fadeOut);
-    static Tween PunchValue(ValueGetter getter, ValueSetter setter, Vector3 punch, float duration, int vibrato,
-                            float elasticity);
+    static Tween PathValue(ValueGetter getter, ValueSetter setter, std::span<const Vector3> waypoints,
+                           float duration, int resolution);
+    static Tween ShakeValue(ValueGetter getter, ValueSetter setter, float duration, Vector3 strength,
+                            int vibrato, float randomness, bool fadeOut);
+    static Tween PunchValue(ValueGetter getter, ValueSetter setter, Vector3 punch, float duration,
+                            int vibrato, float elasticity);
 
 private:
     template <class T, class Getter, class Setter>

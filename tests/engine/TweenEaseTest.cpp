@@ -12,12 +12,12 @@ using namespace Engine;
 namespace {
 
 constexpr Ease kAllEases[] = {
-    Ease::Unset,     Ease::Linear,    Ease::InSine,     Ease::OutSine,      Ease::InOutSine,  Ease::InQuad,
-    Ease::OutQuad,   Ease::InOutQuad, Ease::InCubic,    Ease::OutCubic,     Ease::InOutCubic, Ease::InQuart,
-    Ease::OutQuart,  Ease::InOutQuart, Ease::InQuint,   Ease::OutQuint,     Ease::InOutQuint, Ease::InExpo,
-    Ease::OutExpo,   Ease::InOutExpo, Ease::InCirc,     Ease::OutCirc,      Ease::InOutCirc,  Ease::InElastic,
-    Ease::OutElastic, Ease::InOutElastic, Ease::InBack, Ease::OutBack,      Ease::InOutBack,  Ease::InBounce,
-    Ease::OutBounce, Ease::InOutBounce, Ease::Flash,    Ease::InFlash,      Ease::OutFlash,   Ease::InOutFlash,
+    Ease::Unset,      Ease::Linear,       Ease::InSine,  Ease::OutSine,  Ease::InOutSine,  Ease::InQuad,
+    Ease::OutQuad,    Ease::InOutQuad,    Ease::InCubic, Ease::OutCubic, Ease::InOutCubic, Ease::InQuart,
+    Ease::OutQuart,   Ease::InOutQuart,   Ease::InQuint, Ease::OutQuint, Ease::InOutQuint, Ease::InExpo,
+    Ease::OutExpo,    Ease::InOutExpo,    Ease::InCirc,  Ease::OutCirc,  Ease::InOutCirc,  Ease::InElastic,
+    Ease::OutElastic, Ease::InOutElastic, Ease::InBack,  Ease::OutBack,  Ease::InOutBack,  Ease::InBounce,
+    Ease::OutBounce,  Ease::InOutBounce,  Ease::Flash,   Ease::InFlash,  Ease::OutFlash,   Ease::InOutFlash,
 };
 
 bool IsFlash(Ease e) {
@@ -90,7 +90,7 @@ TEST(TweenEase, ParsesNamesIgnoringCase) {
     struct Case {
         const char* name;
         Ease ease;
-    } cases[] = {{"OutBack", Ease::OutBack}, {"outback", Ease::OutBack}, {"INOUTSINE", Ease::InOutSine},
+    } cases[] = {{"OutBack", Ease::OutBack}, {"outback", Ease::OutBack},       {"INOUTSINE", Ease::InOutSine},
                  {"Linear", Ease::Linear},   {"InOutFlash", Ease::InOutFlash}, {"Unset", Ease::Unset}};
     for (const Case& c : cases) {
         Ease parsed = Ease::Unset;

@@ -122,8 +122,10 @@ TEST_F(TweenTest, RelativeAndFromChooseTheEnds) {
 TEST_F(TweenTest, FromASingleNumberCoversEveryAxisOrTheAlpha) {
     Vector3 scale{1, 1, 1};
     Color color{0.2f, 0.4f, 0.6f, 1.f};
-    Tweens::To([&scale] { return scale; }, [&scale](Vector3 v) { scale = v; }, Vector3{1, 1, 1}, 1.f).From(0.f);
-    Tweens::To([&color] { return color; }, [&color](Color c) { color = c; }, Color{0.2f, 0.4f, 0.6f, 1.f}, 1.f)
+    Tweens::To([&scale] { return scale; }, [&scale](Vector3 v) { scale = v; }, Vector3{1, 1, 1}, 1.f)
+        .From(0.f);
+    Tweens::To([&color] { return color; }, [&color](Color c) { color = c; }, Color{0.2f, 0.4f, 0.6f, 1.f},
+               1.f)
         .SetEase(Ease::Linear)
         .From(0.f);
     EXPECT_EQ(scale, (Vector3{0, 0, 0}));
@@ -163,7 +165,8 @@ TEST_F(TweenTest, UnscaledTweensRunWhileTheGameIsPaused) {
     Float(scaled, 10.f, 1.f);
     Float(unscaled, 10.f, 1.f).SetUpdate(true);
     Tweens::DelayedCall(0.5f, [&realCalls] { ++realCalls; });
-    Tweens::DelayedCall(0.5f, [&gameCalls] { ++gameCalls; }, false);
+    Tweens::DelayedCall(
+        0.5f, [&gameCalls] { ++gameCalls; }, false);
     Run(0.5f);
     EXPECT_FLOAT_EQ(scaled, 0.f);
     EXPECT_FLOAT_EQ(unscaled, 5.f);
@@ -214,10 +217,10 @@ TEST_F(TweenTest, GotoJumpsAndKeepsPlayingWhenAsked) {
 TEST_F(TweenTest, KeptTweenPlaysBackwardsToItsStartAndForwardAgain) {
     float v = 0.f;
     int rewinds = 0, completes = 0;
-    Tween t = Float(v, 10.f, 1.f)
-                  .SetAutoKill(false)
-                  .OnRewind([&rewinds] { ++rewinds; })
-                  .OnComplete([&completes] { ++completes; });
+    Tween t =
+        Float(v, 10.f, 1.f).SetAutoKill(false).OnRewind([&rewinds] { ++rewinds; }).OnComplete([&completes] {
+            ++completes;
+        });
     Run(1.f);
     EXPECT_TRUE(t.IsActive());
     EXPECT_TRUE(t.IsComplete());

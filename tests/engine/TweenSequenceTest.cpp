@@ -75,7 +75,8 @@ TEST_F(TweenTest, NestedDelayShiftsTheStartAndEndlessLoopsCountOnce) {
 
 TEST_F(TweenTest, SpeedBasedItemsKnowTheirLengthWhenAdded) {
     float v = 0.f, w = 0.f;
-    Sequence s = Tweens::NewSequence().Append(Float(v, 10.f, 20.f).SetSpeedBased()).Append(Float(w, 1.f, 1.f));
+    Sequence s =
+        Tweens::NewSequence().Append(Float(v, 10.f, 20.f).SetSpeedBased()).Append(Float(w, 1.f, 1.f));
     EXPECT_FLOAT_EQ(s.Duration(), 1.5f);
     Run(0.75f);
     EXPECT_FLOAT_EQ(v, 10.f);
@@ -84,7 +85,8 @@ TEST_F(TweenTest, SpeedBasedItemsKnowTheirLengthWhenAdded) {
 
 TEST_F(TweenTest, ChainedTweensOnOneValueReadTheirStartWhenTheyBegin) {
     float v = 0.f;
-    Sequence s = Tweens::NewSequence().Append(Float(v, 10.f, 1.f)).Append(Float(v, 20.f, 1.f)).SetAutoKill(false);
+    Sequence s =
+        Tweens::NewSequence().Append(Float(v, 10.f, 1.f)).Append(Float(v, 20.f, 1.f)).SetAutoKill(false);
     Run(1.5f);
     EXPECT_FLOAT_EQ(v, 15.f);
     s.Rewind();  // items go back in reverse order, so the first one's start wins
@@ -141,9 +143,8 @@ TEST_F(TweenTest, SpeedFactorStretchesAOneSecondInterval) {
     for (float d : {0.5f, 2.f}) {
         SCOPED_TRACE(d);
         int completes = 0;
-        Tween s = Tweens::NewSequence().AppendInterval(1.f).SetTimeScale(1.f / d).OnComplete([&completes] {
-            ++completes;
-        });
+        Tween s = Tweens::NewSequence().AppendInterval(1.f).SetTimeScale(1.f / d).OnComplete(
+            [&completes] { ++completes; });
         Run(d - kFrame);
         EXPECT_EQ(completes, 0);
         Run(kFrame);
@@ -155,9 +156,10 @@ TEST_F(TweenTest, SpeedFactorStretchesAOneSecondInterval) {
 TEST_F(TweenTest, KeptSequenceCanBePlayedAgain) {
     float v = 0.f;
     int completes = 0;
-    Sequence s = Tweens::NewSequence().Append(Float(v, 1.f, 0.5f)).SetAutoKill(false).OnComplete([&completes] {
-        ++completes;
-    });
+    Sequence s =
+        Tweens::NewSequence().Append(Float(v, 1.f, 0.5f)).SetAutoKill(false).OnComplete([&completes] {
+            ++completes;
+        });
     Run(0.5f);
     EXPECT_EQ(completes, 1);
     EXPECT_TRUE(s.IsComplete());
@@ -269,7 +271,9 @@ TEST_F(TweenTest, NestedSequencesPlayInsideTheirParent) {
 
 TEST_F(TweenTest, ASequenceOfOnlyCallbacksAtZeroCompletesOnItsFirstFrame) {
     int calls = 0, completes = 0;
-    Tweens::NewSequence().InsertCallback(0.f, [&calls] { ++calls; }).OnComplete([&completes] { ++completes; });
+    Tweens::NewSequence().InsertCallback(0.f, [&calls] { ++calls; }).OnComplete([&completes] {
+        ++completes;
+    });
     Run(3 * kFrame);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(completes, 1);

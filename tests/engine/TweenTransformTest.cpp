@@ -179,10 +179,19 @@ TEST_F(TweenTransformTest, ShakeAndPunchSettleBackOnTheStart) {
              return Vector3{0, 0, e.z > 180.f ? e.z - 360.f : e.z};
          },
          30.f},
-        {"punch", [](Transform& t) { return TransformTweens::PunchPosition(t, {0, 1, 0}, 0.5f, 10, 0.5f); },
+        {"punch",
+         [](Transform& t) {
+             return TransformTweens::PunchPosition(t, {0, 1, 0}, 0.5f, 10, 0.5f);
+         },
          [](const Transform& t) { return t.localPosition(); }, 1.f},
-        {"punch scale", [](Transform& t) { return TransformTweens::PunchScale(t, {0.5f, 0.5f, 0}, 0.5f); },
-         [](const Transform& t) { return t.localScale() - Vector3{1, 1, 1}; }, 0.71f},
+        {"punch scale",
+         [](Transform& t) {
+             return TransformTweens::PunchScale(t, {0.5f, 0.5f, 0}, 0.5f);
+         },
+         [](const Transform& t) {
+             return t.localScale() - Vector3{1, 1, 1};
+         },
+         0.71f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -200,7 +209,9 @@ TEST_F(TweenTransformTest, ShakesReplayUnderTheSameSeed) {
     auto record = [this] {
         std::vector<Vector3> positions;
         tf.SetLocalPosition({});
-        TransformTweens::ShakePosition(tf, 0.25f, 1.f).OnUpdate([&] { positions.push_back(tf.localPosition()); });
+        TransformTweens::ShakePosition(tf, 0.25f, 1.f).OnUpdate([&] {
+            positions.push_back(tf.localPosition());
+        });
         Run(0.25f);
         return positions;
     };

@@ -6,7 +6,8 @@
 namespace Engine {
 
 AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : _keys(std::move(keys)) {
-    std::stable_sort(_keys.begin(), _keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+    std::stable_sort(_keys.begin(), _keys.end(),
+                     [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
 }
 
 AnimationCurve AnimationCurve::Linear(float t0, float v0, float t1, float v1) {
@@ -15,7 +16,9 @@ AnimationCurve AnimationCurve::Linear(float t0, float v0, float t1, float v1) {
     return curve;
 }
 
-AnimationCurve AnimationCurve::EaseInOut(float t0, float v0, float t1, float v1) { return {{t0, v0}, {t1, v1}}; }
+AnimationCurve AnimationCurve::EaseInOut(float t0, float v0, float t1, float v1) {
+    return {{t0, v0}, {t1, v1}};
+}
 
 void AnimationCurve::AddKey(float time, float value) {
     auto at = std::upper_bound(_keys.begin(), _keys.end(), time,

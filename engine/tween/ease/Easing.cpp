@@ -15,26 +15,37 @@ constexpr float kHalfPi = Mathf::PI * 0.5f;
 constexpr float kTwoPi = Mathf::PI * 2.f;
 
 constexpr std::array<std::string_view, 36> kNames = {
-    "Unset",      "Linear",    "InSine",     "OutSine",      "InOutSine", "InQuad",     "OutQuad",
-    "InOutQuad",  "InCubic",   "OutCubic",   "InOutCubic",   "InQuart",   "OutQuart",   "InOutQuart",
-    "InQuint",    "OutQuint",  "InOutQuint", "InExpo",       "OutExpo",   "InOutExpo",  "InCirc",
-    "OutCirc",    "InOutCirc", "InElastic",  "OutElastic",   "InOutElastic", "InBack",  "OutBack",
-    "InOutBack",  "InBounce",  "OutBounce",  "InOutBounce",  "Flash",     "InFlash",    "OutFlash",
-    "InOutFlash",
+    "Unset",      "Linear",       "InSine",  "OutSine",  "InOutSine",  "InQuad",
+    "OutQuad",    "InOutQuad",    "InCubic", "OutCubic", "InOutCubic", "InQuart",
+    "OutQuart",   "InOutQuart",   "InQuint", "OutQuint", "InOutQuint", "InExpo",
+    "OutExpo",    "InOutExpo",    "InCirc",  "OutCirc",  "InOutCirc",  "InElastic",
+    "OutElastic", "InOutElastic", "InBack",  "OutBack",  "InOutBack",  "InBounce",
+    "OutBounce",  "InOutBounce",  "Flash",   "InFlash",  "OutFlash",   "InOutFlash",
 };
 static_assert(kNames.size() == std::size_t(Ease::InOutFlash) + 1, "every ease needs its name");
 
-float InPower(float t, int power) { return std::pow(t, float(power)); }
-float OutPower(float t, int power) { return 1.f - std::pow(1.f - t, float(power)); }
+float InPower(float t, int power) {
+    return std::pow(t, float(power));
+}
+float OutPower(float t, int power) {
+    return 1.f - std::pow(1.f - t, float(power));
+}
 float InOutPower(float t, int power) {
-    return t < 0.5f ? 0.5f * std::pow(2.f * t, float(power)) : 1.f - 0.5f * std::pow(2.f - 2.f * t, float(power));
+    return t < 0.5f ? 0.5f * std::pow(2.f * t, float(power))
+                    : 1.f - 0.5f * std::pow(2.f - 2.f * t, float(power));
 }
 
 float OutBounce(float t) {
     constexpr float n = 7.5625f, d = 2.75f;
     if (t < 1.f / d) return n * t * t;
-    if (t < 2.f / d) { t -= 1.5f / d; return n * t * t + 0.75f; }
-    if (t < 2.5f / d) { t -= 2.25f / d; return n * t * t + 0.9375f; }
+    if (t < 2.f / d) {
+        t -= 1.5f / d;
+        return n * t * t + 0.75f;
+    }
+    if (t < 2.5f / d) {
+        t -= 2.25f / d;
+        return n * t * t + 0.9375f;
+    }
     t -= 2.625f / d;
     return n * t * t + 0.984375f;
 }
@@ -96,17 +107,26 @@ float FlashEase(Ease ease, float t, float countArg, float decay) {
     int swing = int(phase);
     float f = phase - float(swing);
     switch (ease) {
-        case Ease::InFlash: f = f * f; break;
-        case Ease::OutFlash: f = 1.f - (1.f - f) * (1.f - f); break;
-        case Ease::InOutFlash: f = InOutPower(f, 2); break;
-        default: break;
+        case Ease::InFlash:
+            f = f * f;
+            break;
+        case Ease::OutFlash:
+            f = 1.f - (1.f - f) * (1.f - f);
+            break;
+        case Ease::InOutFlash:
+            f = InOutPower(f, 2);
+            break;
+        default:
+            break;
     }
     float wave = swing % 2 == 0 ? f : 1.f - f;
     float weight = 1.f - Mathf::Clamp01(decay) * t;
     return finalValue + (wave - finalValue) * weight;
 }
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+char Lower(char c) {
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -119,31 +139,52 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
 
 float Easing::Evaluate(Ease ease, float t, float overshoot, float period) {
     switch (ease) {
-        case Ease::Unset: return Evaluate(kDefaultEase, t, overshoot, period);
-        case Ease::Linear: return t;
-        case Ease::InSine: return 1.f - std::cos(t * kHalfPi);
-        case Ease::OutSine: return std::sin(t * kHalfPi);
-        case Ease::InOutSine: return -0.5f * (std::cos(kPi * t) - 1.f);
-        case Ease::InQuad: return t * t;
-        case Ease::OutQuad: return -t * (t - 2.f);
-        case Ease::InOutQuad: return InOutPower(t, 2);
-        case Ease::InCubic: return InPower(t, 3);
-        case Ease::OutCubic: return OutPower(t, 3);
-        case Ease::InOutCubic: return InOutPower(t, 3);
-        case Ease::InQuart: return InPower(t, 4);
-        case Ease::OutQuart: return OutPower(t, 4);
-        case Ease::InOutQuart: return InOutPower(t, 4);
-        case Ease::InQuint: return InPower(t, 5);
-        case Ease::OutQuint: return OutPower(t, 5);
-        case Ease::InOutQuint: return InOutPower(t, 5);
-        case Ease::InExpo: return t <= 0.f ? 0.f : std::exp2(10.f * (t - 1.f));
-        case Ease::OutExpo: return t >= 1.f ? 1.f : 1.f - std::exp2(-10.f * t);
+        case Ease::Unset:
+            return Evaluate(kDefaultEase, t, overshoot, period);
+        case Ease::Linear:
+            return t;
+        case Ease::InSine:
+            return 1.f - std::cos(t * kHalfPi);
+        case Ease::OutSine:
+            return std::sin(t * kHalfPi);
+        case Ease::InOutSine:
+            return -0.5f * (std::cos(kPi * t) - 1.f);
+        case Ease::InQuad:
+            return t * t;
+        case Ease::OutQuad:
+            return -t * (t - 2.f);
+        case Ease::InOutQuad:
+            return InOutPower(t, 2);
+        case Ease::InCubic:
+            return InPower(t, 3);
+        case Ease::OutCubic:
+            return OutPower(t, 3);
+        case Ease::InOutCubic:
+            return InOutPower(t, 3);
+        case Ease::InQuart:
+            return InPower(t, 4);
+        case Ease::OutQuart:
+            return OutPower(t, 4);
+        case Ease::InOutQuart:
+            return InOutPower(t, 4);
+        case Ease::InQuint:
+            return InPower(t, 5);
+        case Ease::OutQuint:
+            return OutPower(t, 5);
+        case Ease::InOutQuint:
+            return InOutPower(t, 5);
+        case Ease::InExpo:
+            return t <= 0.f ? 0.f : std::exp2(10.f * (t - 1.f));
+        case Ease::OutExpo:
+            return t >= 1.f ? 1.f : 1.f - std::exp2(-10.f * t);
         case Ease::InOutExpo:
             if (t <= 0.f) return 0.f;
             if (t >= 1.f) return 1.f;
             return t < 0.5f ? 0.5f * std::exp2(20.f * t - 10.f) : 1.f - 0.5f * std::exp2(-20.f * t + 10.f);
-        case Ease::InCirc: return 1.f - std::sqrt(std::max(0.f, 1.f - t * t));
-        case Ease::OutCirc: return std::sqrt(std::max(0.f, 1.f - (t - 1.f) * (t - 1.f)));
+        case Ease::InCirc:
+            return 1.f - std::sqrt(std::max(0.f, 1.f - t * t));
+        case Ease::OutCirc:
+            return std::sqrt(std::max(0.f, 1.f - (t - 1.f) * (t - 1.f)));
         case Ease::InOutCirc: {
             float u = 2.f * t;
             if (u < 1.f) return -0.5f * (std::sqrt(std::max(0.f, 1.f - u * u)) - 1.f);
@@ -152,17 +193,24 @@ float Easing::Evaluate(Ease ease, float t, float overshoot, float period) {
         }
         case Ease::InElastic:
         case Ease::OutElastic:
-        case Ease::InOutElastic: return ElasticEase(ease, t, overshoot, period);
+        case Ease::InOutElastic:
+            return ElasticEase(ease, t, overshoot, period);
         case Ease::InBack:
         case Ease::OutBack:
-        case Ease::InOutBack: return BackEase(ease, t, overshoot);
-        case Ease::InBounce: return 1.f - OutBounce(1.f - t);
-        case Ease::OutBounce: return OutBounce(t);
-        case Ease::InOutBounce: return t < 0.5f ? 0.5f * (1.f - OutBounce(1.f - 2.f * t)) : 0.5f * OutBounce(2.f * t - 1.f) + 0.5f;
+        case Ease::InOutBack:
+            return BackEase(ease, t, overshoot);
+        case Ease::InBounce:
+            return 1.f - OutBounce(1.f - t);
+        case Ease::OutBounce:
+            return OutBounce(t);
+        case Ease::InOutBounce:
+            return t < 0.5f ? 0.5f * (1.f - OutBounce(1.f - 2.f * t))
+                            : 0.5f * OutBounce(2.f * t - 1.f) + 0.5f;
         case Ease::Flash:
         case Ease::InFlash:
         case Ease::OutFlash:
-        case Ease::InOutFlash: return FlashEase(ease, t, overshoot, period);
+        case Ease::InOutFlash:
+            return FlashEase(ease, t, overshoot, period);
     }
     return t;
 }

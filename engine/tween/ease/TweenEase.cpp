@@ -37,8 +37,10 @@ float TweenEase::Evaluate(float t) const {
             float start = curve.startTime();
             return curve.Evaluate(start + (curve.endTime() - start) * t);
         }
-        case Mode::Function: return _custom->function(t);
-        case Mode::Standard: break;
+        case Mode::Function:
+            return _custom->function(t);
+        case Mode::Standard:
+            break;
     }
     return Easing::Evaluate(_ease, t, _overshoot, _period);
 }

@@ -7,7 +7,9 @@
 
 namespace Engine {
 
-int OffsetTrack::StepCount(float duration, int vibrato) { return std::max(2, int(float(vibrato) * duration)); }
+int OffsetTrack::StepCount(float duration, int vibrato) {
+    return std::max(2, int(float(vibrato) * duration));
+}
 
 void OffsetTrack::BuildShake(float duration, Vector3 strength, int vibrato, float randomness, bool fadeOut) {
     _offsets.clear();
@@ -22,7 +24,8 @@ void OffsetTrack::BuildShake(float duration, Vector3 strength, int vibrato, floa
         }
         float fade = fadeOut ? 1.f - float(i) / float(steps - 1) : 1.f;
         float a = planar * Mathf::Deg2Rad, b = depth * Mathf::Deg2Rad;
-        _offsets.push_back(Vector3{std::cos(a) * strength.x, std::sin(a) * strength.y, std::cos(b) * strength.z} * fade);
+        _offsets.push_back(
+            Vector3{std::cos(a) * strength.x, std::sin(a) * strength.y, std::cos(b) * strength.z} * fade);
     }
     _offsets.push_back({});
 }

@@ -99,8 +99,10 @@ bool SequenceCore::MoveItems(float from, float to, bool leavingStart, MoveMode m
             Item& item = _items[i];
             if (item.start > to) break;
             if (from > 0.f && item.end <= from) continue;
-            if (item.tween) item.tween->MoveNested(to - item.start, true, mode);
-            else if (fire && item.callback) item.callback();
+            if (item.tween)
+                item.tween->MoveNested(to - item.start, true, mode);
+            else if (fire && item.callback)
+                item.callback();
             if (!StillCurrent(rev)) return false;
         }
     } else if (to < from) {

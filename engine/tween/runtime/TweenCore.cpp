@@ -136,9 +136,13 @@ void TweenCore::SetLink(const EngineObject& owner) {
     _hasLink = true;
 }
 
-float TweenCore::Elapsed(bool includeLoops) const { return includeLoops ? float(ElapsedFull()) : _position; }
+float TweenCore::Elapsed(bool includeLoops) const {
+    return includeLoops ? float(ElapsedFull()) : _position;
+}
 
-float TweenCore::Duration(bool includeLoops) const { return includeLoops ? float(FullDuration()) : _duration; }
+float TweenCore::Duration(bool includeLoops) const {
+    return includeLoops ? float(FullDuration()) : _duration;
+}
 
 double TweenCore::FullDuration() const {
     return infinite() ? std::numeric_limits<double>::infinity() : double(_duration) * _loops;
@@ -158,7 +162,9 @@ TweenCore::Cursor TweenCore::CursorAt(double time) const {
     return {loops, position, false};
 }
 
-TweenCore::Cursor TweenCore::EndCursor() const { return {infinite() ? 0 : _loops - 1, _duration, !infinite()}; }
+TweenCore::Cursor TweenCore::EndCursor() const {
+    return {infinite() ? 0 : _loops - 1, _duration, !infinite()};
+}
 
 bool TweenCore::PrepareRoot() {
     if (linkBroken() || !EnsureStartup()) {

@@ -72,7 +72,9 @@ bool TweenerCore::SetFromValue(TweenValue value, TweenValueKind kind, bool setIm
 bool TweenerCore::Startup() {
     if (!_startFixed) _start = _getter();
     switch (_motion) {
-        case Motion::Offsets: _change = {}; return true;  // the track is already laid out
+        case Motion::Offsets:
+            _change = {};
+            return true;  // the track is already laid out
         case Motion::Path:
             if (!_path.Build(_start.xyz(), _waypoints, _resolution, _relative ? _start.xyz() : Vector3{}))
                 return false;
@@ -101,7 +103,9 @@ void TweenerCore::ComputeChange() {
     }
 }
 
-float TweenerCore::Distance() const { return _motion == Motion::Path ? _path.length() : _change.Length(); }
+float TweenerCore::Distance() const {
+    return _motion == Motion::Path ? _path.length() : _change.Length();
+}
 
 void TweenerCore::Apply(const Cursor&, const Cursor& to, MoveMode) {
     float fraction = _duration > 0.f ? to.position / _duration : (to.complete ? 1.f : 0.f);
@@ -110,14 +114,18 @@ void TweenerCore::Apply(const Cursor&, const Cursor& to, MoveMode) {
     float lap = loopType() == LoopType::Incremental ? float(to.loops) : 0.f;
     switch (_motion) {
         case Motion::Lerp:
-        case Motion::Rotation: Set(_start + _change * (eased + lap)); break;
+        case Motion::Rotation:
+            Set(_start + _change * (eased + lap));
+            break;
         case Motion::Path: {
             Vector3 p = _path.PointAt(eased) + _change.xyz() * lap;
             Vector3 d = _path.DirectionAt(eased);
             Set({p.x, p.y, p.z, std::atan2(d.y, d.x) * Mathf::Rad2Deg});
             break;
         }
-        case Motion::Offsets: Set(_start + TweenValue::Of(_track.Evaluate(eased))); break;
+        case Motion::Offsets:
+            Set(_start + TweenValue::Of(_track.Evaluate(eased)));
+            break;
     }
 }
 

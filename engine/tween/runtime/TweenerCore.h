@@ -22,7 +22,8 @@ public:
 
     TweenerCore() : TweenCore(Kind::Tweener) {}
 
-    void Setup(Motion motion, TweenValueKind kind, Getter getter, Setter setter, TweenValue end, float duration);
+    void Setup(Motion motion, TweenValueKind kind, Getter getter, Setter setter, TweenValue end,
+               float duration);
     void SetRotateMode(RotateMode mode) { _rotateMode = mode; }
     // Waypoints in triples (checked by the caller); the path is laid out from the start value.
     void SetPath(std::span<const Vector3> waypoints, int resolution);
