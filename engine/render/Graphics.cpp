@@ -87,9 +87,13 @@ void Graphics::DrawTexture(const Texture& texture, Rect dst, Color tint, float r
     SDL_Rect srcRect;
     if (src) srcRect = {int(src->x), int(src->y), int(src->width), int(src->height)};
     int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-    if (SDL_RenderCopyExF(s.renderer, handle, src ? &srcRect : nullptr, &d, rotationDeg, &center,
-                          SDL_RendererFlip(flip)) != 0)
-        return;
+    // The plain copy is the common case (text, UI images) and, in software, far cheaper than the
+    // rotating path, which builds scratch surfaces per call.
+    int rc = rotationDeg == 0.f && flip == 0
+                 ? SDL_RenderCopyF(s.renderer, handle, src ? &srcRect : nullptr, &d)
+                 : SDL_RenderCopyExF(s.renderer, handle, src ? &srcRect : nullptr, &d, rotationDeg, &center,
+                                     SDL_RendererFlip(flip));
+    if (rc != 0) return;
     s.stats.drawCalls += 1;
     s.stats.triangles += 2;
 }

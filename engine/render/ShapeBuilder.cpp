@@ -7,7 +7,7 @@
 namespace Engine {
 namespace {
 
-constexpr float kSegmentPixels = 5.f;  // target chord length when picking segment counts
+constexpr float kMaxDeviation = 0.3f;  // pixels between a chord and its arc
 constexpr int kMaxSegments = 160;
 
 Vector2 OnCircle(Vector2 c, float r, float deg) {
@@ -32,9 +32,13 @@ void ShapeBuilder::Reserve(int vertices, int indices) {
 int ShapeBuilder::SegmentsFor(float radius, float sweepDeg, int requested) const {
     if (requested > 0) return std::min(requested, kMaxSegments * 4);
     float turn = std::min(std::fabs(sweepDeg), 360.f) / 360.f;
-    float arcPixels = 2.f * Mathf::PI * std::fabs(radius) * _pixelsPerUnit * turn;
-    int minimum = std::max(2, int(std::ceil(16.f * turn)));
-    return Mathf::Clamp(int(std::ceil(arcPixels / kSegmentPixels)), minimum, kMaxSegments);
+    int minimum = std::max(2, int(std::ceil(12.f * turn)));
+    // Fewest segments whose chords stray at most kMaxDeviation pixels from the true arc: large
+    // shapes stay round without paying for a triangle every few pixels.
+    float pixels = std::fabs(radius) * _pixelsPerUnit;
+    if (pixels <= kMaxDeviation) return minimum;
+    float step = 2.f * std::acos(1.f - kMaxDeviation / pixels);
+    return Mathf::Clamp(int(std::ceil(2.f * Mathf::PI * turn / step)), minimum, kMaxSegments);
 }
 
 Color ShapeBuilder::ColorAt(const Paint& paint, float y, float top, float bottom) const {

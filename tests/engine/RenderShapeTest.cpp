@@ -54,7 +54,7 @@ TEST(ShapeBuilderTest, SegmentCountGrowsWithOnScreenSize) {
     world.SetDetail(100.f);  // 2 world units at 100 px per unit look like 200 px
     world.Circle({}, 2.f, Color::white());
     EXPECT_LT(small.vertexCount(), large.vertexCount());
-    EXPECT_GE(small.vertexCount(), 16);
+    EXPECT_GE(small.vertexCount(), 12);
     EXPECT_EQ(world.vertexCount(), large.vertexCount());
 }
 
@@ -208,7 +208,7 @@ TEST_F(ShapeRendererTest, MeshFollowsTheShapeSettings) {
 
     shape->SetFillAmount(1.f);
     shape->SetOutline(Color::black(), 0.2f);
-    EXPECT_NEAR(shape->mesh().Bounds().width, 2.2f, 1e-3f);
+    EXPECT_NEAR(shape->mesh().Bounds().width, 2.2f, 0.01f);  // a polygon inside the true circle
 
     shape->SetRoundedRect({4.f, 1.f}, 0.2f);
     shape->SetFillAmount(0.25f);
