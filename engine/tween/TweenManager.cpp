@@ -84,10 +84,10 @@ void TweenManager::Update(UpdateType type, float deltaTime, float unscaledDeltaT
     State& s = S();
     auto& roots = RootsOf(type);
     ++s.depth;
-    // Tweens started during the pass wait for the next one.
-    for (std::size_t i = 0, n = roots.size(); i < n; ++i) {
+    // Tweens started during the pass wait for the next one; a Reset from a callback empties the list.
+    for (std::size_t i = 0, n = roots.size(); i < n && i < roots.size(); ++i) {
         // Tweens are scattered objects: fetch a few ahead so their state is in cache when reached.
-        if (i + kPrefetchAhead < n) Prefetch(roots[i + kPrefetchAhead]);
+        if (i + kPrefetchAhead < roots.size()) Prefetch(roots[i + kPrefetchAhead]);
         TweenCore* tween = roots[i];
         if (!tween) continue;
         if (tween->linkBroken()) {
@@ -127,15 +127,10 @@ void TweenManager::Reset() {
             ++core->_generation;
         }
         core->_listIndex = -1;
+        s.pending.push_back(core.get());
     }
-    for (auto& core : s.owned) {
-        core->Recycle();
-        if (core->kind() == TweenCore::Kind::Tweener)
-            s.freeTweeners.push_back(static_cast<TweenerCore*>(core.get()));
-        else
-            s.freeSequences.push_back(static_cast<SequenceCore*>(core.get()));
-    }
-    s.depth = 0;
+    // From inside a pass (a callback shutting the engine down) the running tween is still in use.
+    if (s.depth == 0) RecyclePending();
 }
 
 int TweenManager::Kill(const void* target, bool complete) {

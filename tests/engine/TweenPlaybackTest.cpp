@@ -384,3 +384,17 @@ TEST_F(TweenTest, KillAllRaisesKillButShutdownDropsQuietly) {
     EXPECT_EQ(kills, 1);
     EXPECT_EQ(TweenManager::activeCount(), 0);
 }
+
+TEST_F(TweenTest, ResetFromInsideACallbackLeavesTheManagerUsable) {
+    float a = 0.f, b = 0.f, c = 0.f;
+    Tween first = Float(a, 1.f, 1.f).OnUpdate([] { TweenManager::Reset(); });
+    Tween second = Float(b, 1.f, 1.f);
+    Run(kFrame);
+    EXPECT_FALSE(first.IsActive());
+    EXPECT_FALSE(second.IsActive());
+    EXPECT_FLOAT_EQ(b, 0.f);  // dropped before its turn came
+    Float(c, 1.f, 0.5f);
+    Run(0.5f);
+    EXPECT_FLOAT_EQ(c, 1.f);
+    EXPECT_EQ(TweenManager::activeCount(), 0);
+}
