@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "TweenFixture.h"
@@ -397,4 +399,16 @@ TEST_F(TweenTest, ResetFromInsideACallbackLeavesTheManagerUsable) {
     Run(0.5f);
     EXPECT_FLOAT_EQ(c, 1.f);
     EXPECT_EQ(TweenManager::activeCount(), 0);
+}
+
+TEST_F(TweenTest, CapturesAreReleasedWhenTheTweenIsRecycled) {
+    auto owner = std::make_shared<int>(7);
+    std::function<void()> wrapped = [owner] { ++*owner; };
+    float v = 0.f;
+    Float(v, 1.f, kFrame).OnComplete([owner] { ++*owner; }).OnKill(wrapped);
+    wrapped = nullptr;
+    EXPECT_EQ(owner.use_count(), 3);
+    Run(kFrame);  // completes, is killed and recycled at the end of the pass
+    EXPECT_EQ(*owner, 9);
+    EXPECT_EQ(owner.use_count(), 1);
 }
