@@ -10,11 +10,13 @@
 namespace Engine {
 namespace {
 
+// Trivially destructible, so textures freed during static destruction can still ask for them.
+constinit std::uint64_t s_generation = 1;
+
 struct State {
     SDL_Renderer* renderer = nullptr;
     int width = 0;
     int height = 0;
-    std::uint64_t generation = 1;
     Graphics::Stats stats;
     std::vector<Rect> clips;          // each entry is already intersected with the one below
     std::vector<SDL_Vertex> scratch;  // converted vertices, reused every draw
@@ -143,11 +145,11 @@ int Graphics::height() { return S().height; }
 const Graphics::Stats& Graphics::stats() { return S().stats; }
 void Graphics::ResetStats() { S().stats = {}; }
 SDL_Renderer* Graphics::renderer() { return S().renderer; }
-std::uint64_t Graphics::targetGeneration() { return S().generation; }
+std::uint64_t Graphics::targetGeneration() { return s_generation; }
 
 void Graphics::SetTarget(SDL_Renderer* renderer, int width, int height) {
     auto& s = S();
-    if (renderer != s.renderer) s.generation += 1;
+    if (renderer != s.renderer) s_generation += 1;
     s.renderer = renderer;
     s.clips.clear();
     SetTargetSize(width, height);

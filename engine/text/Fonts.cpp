@@ -20,6 +20,12 @@ struct State {
     std::map<std::tuple<Kind, int, int, bool>, TTF_Font*> open;
     std::map<std::string, bool> reported;
     std::string lastError;
+
+    // SDL_ttf stays initialised for the life of the process, so closing at exit is safe.
+    ~State() {
+        for (auto& [key, font] : open)
+            if (font) TTF_CloseFont(font);
+    }
 };
 
 State& S() {

@@ -214,6 +214,16 @@ TEST(WindowCreateTest, OpensARealWindowOnTheOffscreenDriver) {
     EXPECT_TRUE(SDL_GetWindowFlags(window->sdlWindow()) & SDL_WINDOW_RESIZABLE);
     std::string second;
     EXPECT_EQ(Window::Create(Window::Options{}, &second), nullptr);
+
+    SDL_Event f11{};
+    f11.type = SDL_KEYDOWN;
+    f11.key.keysym.sym = SDLK_F11;
+    SDL_PushEvent(&f11);
+    window->PollEvents();
+    EXPECT_TRUE(window->fullscreen());
+    SDL_PushEvent(&f11);
+    window->PollEvents();
+    EXPECT_FALSE(window->fullscreen());
     Graphics::Clear(kRed);
     Uint32 v = 0;
     SDL_Rect r{5, 5, 1, 1};
