@@ -1,48 +1,107 @@
 #include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <optional>
 
+#include "content/ContentRegistry.h"
 #include "engine/app/Application.h"
+#include "engine/automation/ScriptRunner.h"
 #include "engine/core/Engine.h"
 #include "engine/core/LaunchOptions.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/render/Window.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/Storage.h"
 
 namespace {
+
+volatile std::sig_atomic_t s_interrupted = 0;
 
 int Boot(const Engine::LaunchOptions& options) {
     using namespace Engine;
     if (!options.dataDir.empty() && !Storage::SetPersistentDataPath(options.dataDir)) return 1;
     Storage::OpenLogFile();
     if (!options.assetsDir.empty() && !Resources::SetAssetsRoot(options.assetsDir)) return 1;
-    auto seed = options.seed.value_or(
-        std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
+    auto seed = options.seed.value_or(std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
     Random::InitState(seed);
     Application::SetHeadless(options.headless);
-    Log::Info("Merge Vanguard " + std::string(Application::version()) + ", seed " + std::to_string(seed));
+    Log::Info("Merge Vanguard " + std::string(Application::version()) + ", seed " + std::to_string(seed) +
+              (options.headless ? ", headless" : ""));
     return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    Engine::LaunchOptions options;
+    using namespace Engine;
+    LaunchOptions options;
     std::string error;
     if (!options.Parse(argc, argv, error)) {
-        std::fprintf(stderr, "merge-vanguard: %s\n%s", error.c_str(), Engine::LaunchOptions::Usage().c_str());
+        std::fprintf(stderr, "merge-vanguard: %s\n%s", error.c_str(), LaunchOptions::Usage().c_str());
         return 2;
     }
     if (options.help) {
-        std::printf("%s", Engine::LaunchOptions::Help().c_str());
+        std::printf("%s", LaunchOptions::Help().c_str());
         return 0;
     }
     if (int rc = Boot(options)) return rc;
 
-    // No window layer yet: run the frame loop headless for a few seconds of game time.
-    std::printf("Merge Vanguard: running headless (no window yet)\n");
-    for (int i = 0; i < 180 && !Engine::Application::quitRequested(); ++i) Engine::Engine::Step(options.fixedDt);
-    Engine::Application::RunQuitHandlers();
+    std::optional<ScriptRunner> runner;
+    if (!options.script.empty()) {
+        auto script = Script::Load(options.script, error);
+        if (!script) {
+            std::fprintf(stderr, "merge-vanguard: %s\n", error.c_str());
+            return 2;
+        }
+        runner.emplace(std::move(*script));
+    }
+
+    auto window = Window::Create({.width = options.windowWidth, .height = options.windowHeight, .headless = options.headless},
+                                 &error);
+    if (!window) {
+        std::fprintf(stderr, "merge-vanguard: %s\n", error.c_str());
+        return 1;
+    }
+    Input::ListenTo(*window);
+
+    Content::RegisterAll();
+    int first = options.scene.empty() ? 0 : SceneManager::GetBuildIndex(options.scene);
+    if (first < 0 || first >= SceneManager::sceneCountInBuildSettings()) {
+        std::fprintf(stderr, "merge-vanguard: no scene named '%s'\n", options.scene.c_str());
+        return 2;
+    }
+    SceneManager::LoadScene(first);
+
+    std::signal(SIGINT, [](int) { s_interrupted = 1; });
+    std::signal(SIGTERM, [](int) { s_interrupted = 1; });
+
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    while (!Application::quitRequested()) {
+        if (s_interrupted) Application::Quit();
+        window->PollEvents();
+        if (runner) {
+            runner->BeforeFrame();
+            if (runner->finished()) break;
+        }
+        float dt = options.fixedDt;
+        if (!options.headless) {
+            auto now = Clock::now();
+            // A long stall (debugger, window drag) must not become one giant step.
+            dt = std::min(std::chrono::duration<float>(now - last).count(), 0.25f);
+            last = now;
+        }
+        Engine::Engine::Step(dt);
+    }
+
+    Application::RunQuitHandlers();
     Engine::Engine::Shutdown();
+    if (runner && runner->failed()) {
+        std::fprintf(stderr, "merge-vanguard: %s\n", runner->error().c_str());
+        return 2;
+    }
     return 0;
 }

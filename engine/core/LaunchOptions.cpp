@@ -21,7 +21,7 @@ bool ParseSize(std::string_view v, int& w, int& h) {
 
 std::string LaunchOptions::Usage() {
     return "usage: merge-vanguard [--help] [--headless] [--script FILE] [--fixed-dt SECONDS] [--window WxH]\n"
-           "                      [--seed N] [--data-dir DIR] [--assets DIR]\n";
+           "                      [--scene NAME] [--seed N] [--data-dir DIR] [--assets DIR]\n";
 }
 
 std::string LaunchOptions::Help() {
@@ -32,6 +32,7 @@ std::string LaunchOptions::Help() {
            "  --script FILE      run an automation script (wait, tap, drag, click, key, shot, dump, quit)\n"
            "  --fixed-dt SECONDS frame step of headless runs (default 0.016667)\n"
            "  --window WxH       window size in pixels (default 540x960)\n"
+           "  --scene NAME       start in this scene instead of the first one (\"Demo\" shows the engine demo)\n"
            "  --seed N           seed of the game's random generator, to replay a session\n"
            "  --data-dir DIR     folder for saves, preferences and the log (default: XDG data home)\n"
            "  --assets DIR       folder of the shipped assets (default: found beside the executable)\n";
@@ -74,6 +75,9 @@ bool LaunchOptions::Parse(int argc, char** argv, std::string& error) {
         } else if (arg == "--script") {
             if (!takeValue(v)) return false;
             script = v;
+        } else if (arg == "--scene") {
+            if (!takeValue(v)) return false;
+            scene = v;
         } else if (arg == "--data-dir") {
             if (!takeValue(v)) return false;
             dataDir = v;

@@ -11,6 +11,7 @@ struct LaunchOptions {
     bool help = false;
     bool headless = false;
     std::string script;      // automation script to run
+    std::string scene;       // scene to start in (default: the first of the build list)
     std::string dataDir;     // persistent-data directory override
     std::string assetsDir;   // assets root override
     std::optional<std::uint64_t> seed;

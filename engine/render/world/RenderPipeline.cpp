@@ -87,6 +87,9 @@ void RenderPipeline::DrawFrame() {
 
 void RenderPipeline::RenderFrame() {
     if (!Graphics::hasTarget()) return;
+    // Nobody sees a headless frame; a screenshot redraws the frame it captures, so QA runs and
+    // simulations skip the software rasteriser and go as fast as the game logic allows.
+    if (Window* w = Window::main(); w && w->headless()) return;
     Graphics::ResetStats();
     DrawFrame();
     if (Window* w = Window::main()) w->Present();
