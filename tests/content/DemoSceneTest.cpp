@@ -47,8 +47,11 @@ TEST(DemoSceneTest, ScriptClicksScrollsAndCapturesTheDemo) {
     EXPECT_EQ(dump["buttons"][0]["path"], "DemoScene/Canvas/BtnCounter");
 
     Pixels png;
-    png.surface = SDL_ConvertSurfaceFormat(IMG_Load((dir / "demo.png").c_str()), SDL_PIXELFORMAT_ARGB8888, 0);
-    ASSERT_NE(png.surface, nullptr) << IMG_GetError();
+    SDL_Surface* loaded = IMG_Load((dir / "demo.png").c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    png.surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(png.surface, nullptr);
     EXPECT_GT(png.Count(60, 320, 300, 560, 0x5cb8fa), 2000) << "the blue circle";
     EXPECT_GT(png.Count(150, 170, 500, 250, 0xffffff, 60), 300) << "the Latin half of the mixed label";
     EXPECT_GT(png.Count(540, 170, 940, 250, 0xffc833, 60), 150) << "the gold CJK part of the mixed label";
