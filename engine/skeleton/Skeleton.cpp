@@ -1,0 +1,78 @@
+#include "engine/skeleton/Skeleton.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/skeleton/RigBone.h"
+#include "engine/skeleton/RigPainter.h"
+
+namespace Engine {
+
+Skeleton::Skeleton(std::shared_ptr<const RigDescription> rig)
+    : _rig(std::move(rig)), _tracks(*_rig), _palette(&_rig->palette) {
+    Repose();
+}
+
+void Skeleton::SetRig(std::shared_ptr<const RigDescription> rig) {
+    if (!rig) return;
+    _tracks.SetRig(*rig);
+    _rig = std::move(rig);
+    _skinName = "default";
+    _palette = &_rig->palette;
+    Repose();
+}
+
+float Skeleton::GetAnimationLength(std::string_view name) const {
+    const RigClip* clip = _rig->FindClip(name);
+    return clip ? clip->length : -1.f;
+}
+
+bool Skeleton::SetSkin(std::string_view name) {
+    const RigPalette* palette = _rig->FindSkin(name);
+    if (!palette) {
+        Log::Error("Skeleton " + _rig->name + ": no skin \"" + std::string(name) + "\"");
+        return false;
+    }
+    _skinName = std::string(name);
+    _palette = palette;
+    return true;
+}
+
+void Skeleton::SetSlotsToSetupPose() {
+    _pose = RigPose{};
+    _layout = RigLayout::Compute(*_rig, _pose);
+}
+
+void Skeleton::Update() {
+    _tracks.Update(_unscaled ? Time::unscaledDeltaTime() : Time::deltaTime());
+    Repose();
+}
+
+void Skeleton::Repose() {
+    _pose = RigPose{};
+    _tracks.Apply(_pose);
+    _layout = RigLayout::Compute(*_rig, _pose);
+}
+
+bool Skeleton::TryGetBonePosition(std::string_view bone, Vector2& out) const {
+    RigBone id;
+    if (!TryParseRigBone(bone, id)) return false;
+    out = _layout.Bone(id);
+    return true;
+}
+
+Vector2 Skeleton::GetBonePosition(std::string_view bone) const {
+    Vector2 p;
+    if (!TryGetBonePosition(bone, p) && !_reportedBadBone) {
+        _reportedBadBone = true;
+        Log::Error("Skeleton " + _rig->name + ": no bone \"" + std::string(bone) + "\"");
+    }
+    return p;
+}
+
+void Skeleton::Build(ShapeBuilder& mesh, const Affine2& toTarget, Color multiply) const {
+    RigPainter::Build(mesh, *_rig, *_palette, _pose, _layout, toTarget, _tint * multiply);
+}
+
+}  // namespace Engine
