@@ -1,0 +1,79 @@
+#pragma once
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
+#include "framework/core/TypeName.h"
+#include "framework/data/FieldCodec.h"
+#include "framework/singleton/AssetSingletonRegistry.h"
+
+namespace Quorix::Framework {
+
+// A settings asset: authored values read once from "SingletonAssets/<full type name>.json" into T's
+// declared fields (Fields(), as for saved blocks); a field the file leaves out keeps its default.
+// Read-only at run time. Every type used is registered for AssetSingletonRegistry::ValidateAll. A
+// torn-down world (Engine::Shutdown) forgets the asset, so the next world reads it again; the old
+// object stays allocated for whoever still points at it.
+template <class T>
+class AssetSingleton {
+public:
+    static constexpr std::string_view s_rootFolderName = "SingletonAssets";
+
+    // The asset, loaded on first use; nullptr (with a logged error) while it is missing or malformed,
+    // in which case the next call looks again.
+    static const T* instance() {
+        if (!s_instance) {
+            std::string error;
+            if (!TryLoad(error)) Engine::Log::Error("Settings asset " + error);
+        }
+        return s_instance.get();
+    }
+
+    static std::string resourcePath() { return std::string(s_rootFolderName) + "/" + TypeName<T>() + ".json"; }
+
+protected:
+    AssetSingleton() { (void)s_registered; }
+    ~AssetSingleton() = default;
+
+private:
+    static bool TryLoad(std::string& error) {
+        if (s_instance) return true;
+        const std::string path = resourcePath();
+        std::optional<std::string> text = Engine::Resources::LoadText(path);
+        if (!text) {
+            error = path + ": not found in the assets";
+            return false;
+        }
+        auto asset = std::make_unique<T>();
+        try {
+            const nlohmann::json document = nlohmann::json::parse(*text);
+            if (!document.is_object()) throw FieldError("the top level is not an object");
+            FieldCodec::Decode(document, *asset);
+        } catch (const std::exception& e) {
+            error = path + ": " + e.what();
+            return false;
+        }
+        s_instance = std::move(asset);
+        static const bool s_hooked = [] {
+            Engine::Engine::AddShutdownHook([] {
+                if (s_instance) s_retired.push_back(std::move(s_instance));
+            });
+            return true;
+        }();
+        (void)s_hooked;
+        return true;
+    }
+
+    static inline std::unique_ptr<const T> s_instance;
+    static inline std::vector<std::unique_ptr<const T>> s_retired;
+    static inline const bool s_registered = AssetSingletonRegistry::Register(resourcePath(), &TryLoad);
+};
+
+}  // namespace Quorix::Framework
