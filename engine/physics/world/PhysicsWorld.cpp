@@ -1,0 +1,250 @@
+#include "engine/physics/world/PhysicsWorld.h"
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_circle_shape.h>
+#include <box2d/b2_fixture.h>
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/geometry/Box2DMath.h"
+#include "engine/physics/geometry/ShapeOverlap.h"
+#include "engine/physics/world/LayerCollisionMatrix.h"
+#include "engine/physics/world/PhysicsWorlds.h"
+
+namespace Engine {
+namespace {
+
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+
+Collider2D* ColliderOf(b2Fixture* fixture) {
+    return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
+}
+
+int LayerOf(const Collider2D& c) { return c.gameObject()->layer(); }
+
+bool OnMask(const Collider2D& c, std::uint32_t mask) { return (mask & LayerMask::Bit(LayerOf(c))) != 0; }
+
+bool EarlierThan(const Collider2D* a, const Collider2D* b) { return a->creationIndex() < b->creationIndex(); }
+
+// Box2D's own contacts are for solid shapes only: trigger contacts are found by the world itself.
+class SolidContactFilter final : public b2ContactFilter {
+public:
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        if (a->IsSensor() || b->IsSensor()) return false;
+        return LayerCollisionMatrix::Collides(LayerOf(*ColliderOf(a)), LayerOf(*ColliderOf(b)));
+    }
+};
+SolidContactFilter s_contactFilter;
+
+class FixtureCollector final : public b2QueryCallback {
+public:
+    explicit FixtureCollector(std::vector<b2Fixture*>& out) : _out(out) {}
+    bool ReportFixture(b2Fixture* fixture) override {
+        _out.push_back(fixture);
+        return true;
+    }
+
+private:
+    std::vector<b2Fixture*>& _out;
+};
+
+class NearestRayHit final : public b2RayCastCallback {
+public:
+    explicit NearestRayHit(std::uint32_t mask) : _mask(mask) {}
+
+    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+        Collider2D* c = ColliderOf(fixture);
+        if (!OnMask(*c, _mask)) return -1.f;  // not there: keep looking
+        if (!_hit || fraction < _fraction || (fraction == _fraction && EarlierThan(c, _hit))) {
+            _hit = c;
+            _fraction = fraction;
+            _point = point;
+            _normal = normal;
+        }
+        return fraction;  // only nearer hits matter from here on
+    }
+
+    RaycastHit2D Result(float length) const {
+        if (!_hit) return {};
+        return {_hit, ToVector2(_point), ToVector2(_normal), _fraction * length, _fraction};
+    }
+
+private:
+    Collider2D* _hit = nullptr;
+    std::uint32_t _mask;
+    float _fraction = 1.f;
+    b2Vec2 _point{};
+    b2Vec2 _normal{};
+};
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(Scene* scene) : _scene(scene), _world(b2Vec2(0.f, 0.f)) {
+    _world.SetContactFilter(&s_contactFilter);
+}
+
+PhysicsWorld::~PhysicsWorld() { Forget(); }
+
+void PhysicsWorld::Add(Rigidbody2D& body) {
+    body.CreateBody(*this);
+    _bodies.push_back(&body);
+    // Colliders below it that were static, or on a body further up, now ride on it.
+    static std::vector<Collider2D*> s_below;
+    s_below.clear();
+    body.gameObject()->GetComponentsInChildren<Collider2D>(s_below);
+    for (Collider2D* c : s_below)
+        if (c->_world == this) c->Attach();
+}
+
+void PhysicsWorld::Remove(Rigidbody2D& body, TriggerDelivery delivery) {
+    std::erase(_bodies, &body);
+    // Its colliders stay captured but leave the simulation with it. Box2D work first, callbacks last.
+    static std::vector<Ref<Collider2D>> s_riders;
+    const std::size_t begin = s_riders.size();
+    for (Collider2D* c : body._colliders) {
+        c->DestroyFixture();
+        s_riders.emplace_back(c);
+    }
+    body.DestroyBody();
+    const std::size_t end = s_riders.size();
+    for (std::size_t i = begin; i < end; ++i)
+        if (Collider2D* c = s_riders[i].get(); c && c->_world == this) _triggers.Drop(*c, delivery);
+    s_riders.erase(s_riders.begin() + std::ptrdiff_t(begin), s_riders.end());
+}
+
+void PhysicsWorld::Add(Collider2D& collider) {
+    collider._world = this;
+    auto at = std::lower_bound(_colliders.begin(), _colliders.end(), &collider, EarlierThan);
+    _colliders.insert(at, &collider);
+    collider.Attach();
+}
+
+void PhysicsWorld::Remove(Collider2D& collider, TriggerDelivery delivery) {
+    collider.Detach();
+    collider._world = nullptr;
+    auto at = std::lower_bound(_colliders.begin(), _colliders.end(), &collider, EarlierThan);
+    if (at != _colliders.end() && *at == &collider) _colliders.erase(at);
+    _triggers.Drop(collider, delivery);  // last: the callbacks may do anything
+}
+
+void PhysicsWorld::SendMigrants() {
+    static std::vector<Ref<Rigidbody2D>> s_bodies;
+    static std::vector<Ref<Collider2D>> s_colliders;
+    s_bodies.clear();
+    s_colliders.clear();
+    for (Rigidbody2D* b : _bodies)
+        if (b->gameObject()->scene() != _scene) s_bodies.emplace_back(b);
+    for (Collider2D* c : _colliders)
+        if (c->gameObject()->scene() != _scene) s_colliders.emplace_back(c);
+    // No callback runs while the worlds sync: the exits of the pairs left behind are queued.
+    for (auto& ref : s_bodies) {
+        Remove(*ref, TriggerDelivery::Queued);
+        PhysicsWorlds::ForObject(*ref->gameObject()).Add(*ref);
+    }
+    for (auto& ref : s_colliders) {
+        Remove(*ref, TriggerDelivery::Queued);
+        PhysicsWorlds::ForObject(*ref->gameObject()).Add(*ref);
+    }
+}
+
+void PhysicsWorld::SyncTransforms() {
+    for (Rigidbody2D* b : _bodies) b->SyncFromTransform();
+    for (Collider2D* c : _colliders) c->SyncFromTransform();
+}
+
+void PhysicsWorld::Step(float dt) {
+    SyncTransforms();
+    for (Rigidbody2D* b : _bodies) b->Advance(dt);
+    _world.Step(dt, kVelocityIterations, kPositionIterations);
+    for (Rigidbody2D* b : _bodies) b->WriteBack();
+    FindTriggerContacts();
+}
+
+void PhysicsWorld::QueryFixtures(const b2AABB& box) {
+    _candidates.clear();
+    FixtureCollector collect(_candidates);
+    _world.QueryAABB(&collect, box);
+}
+
+void PhysicsWorld::FindTriggerContacts() {
+    _touching.clear();
+    for (Collider2D* trigger : _colliders) {
+        if (!trigger->_isTrigger || !trigger->isSimulated()) continue;
+        b2Fixture* own = trigger->_fixture;
+        const b2Body* body = own->GetBody();
+        b2AABB box;
+        own->GetShape()->ComputeAABB(&box, body->GetTransform(), 0);
+        QueryFixtures(box);
+        const int layer = LayerOf(*trigger);
+        for (b2Fixture* f : _candidates) {
+            const b2Body* otherBody = f->GetBody();
+            if (otherBody == body) continue;  // colliders of one body never touch each other
+            Collider2D* other = ColliderOf(f);
+            if (other->_isTrigger && EarlierThan(other, trigger)) continue;  // found from its side
+            // Two static colliders never report, as in the mainstream engine.
+            if (body->GetType() == b2_staticBody && otherBody->GetType() == b2_staticBody) continue;
+            if (!LayerCollisionMatrix::Collides(layer, LayerOf(*other))) continue;
+            if (!ShapesOverlap(*own->GetShape(), body->GetTransform(), *f->GetShape(), otherBody->GetTransform()))
+                continue;
+            _touching.push_back(TriggerTracker::MakePair(*trigger, *other));
+        }
+    }
+    _triggers.Update(_touching);
+}
+
+void PhysicsWorld::Refilter() {
+    for (Collider2D* c : _colliders)
+        if (c->_fixture) c->_fixture->Refilter();
+}
+
+void PhysicsWorld::Forget() {
+    for (Collider2D* c : _colliders) {
+        if (c->_rigidbody) c->_rigidbody->_colliders.clear();
+        c->Forget();
+    }
+    for (Rigidbody2D* b : _bodies) b->Forget();
+    _colliders.clear();
+    _bodies.clear();
+    _triggers.Clear();
+}
+
+void PhysicsWorld::OverlapCircle(b2Vec2 center, float radius, std::uint32_t layerMask, std::vector<Collider2D*>& out) {
+    b2CircleShape circle;
+    circle.m_p = center;
+    circle.m_radius = radius;
+    b2Transform identity;
+    identity.SetIdentity();
+    b2AABB box;
+    circle.ComputeAABB(&box, identity, 0);
+    QueryFixtures(box);
+    for (b2Fixture* f : _candidates) {
+        Collider2D* c = ColliderOf(f);
+        if (OnMask(*c, layerMask) && ShapesOverlap(circle, identity, *f->GetShape(), f->GetBody()->GetTransform()))
+            out.push_back(c);
+    }
+}
+
+RaycastHit2D PhysicsWorld::Raycast(b2Vec2 origin, b2Vec2 direction, float length, std::uint32_t layerMask) {
+    // Starting inside a collider hits it at the start, as the mainstream engine does by default: a
+    // short ray at a touch point picks what is under the finger.
+    QueryFixtures(b2AABB{origin, origin});
+    Collider2D* inside = nullptr;
+    for (b2Fixture* f : _candidates) {
+        Collider2D* c = ColliderOf(f);
+        if (OnMask(*c, layerMask) && f->TestPoint(origin) && (!inside || EarlierThan(c, inside))) inside = c;
+    }
+    if (inside) return {inside, ToVector2(origin), ToVector2(-direction), 0.f, 0.f};
+
+    b2Vec2 end = origin + length * direction;
+    if (!(length > 0.f) || end == origin) return {};
+    NearestRayHit nearest(layerMask);
+    _world.RayCast(&nearest, origin, end);
+    return nearest.Result(length);
+}
+
+}  // namespace Engine

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <box2d/b2_world.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/physics/RaycastHit2D.h"
+#include "engine/physics/world/TriggerTracker.h"
+
+namespace Engine {
+
+class Collider2D;
+class Rigidbody2D;
+class Scene;
+
+// The Box2D world of one scene (zero gravity) with the colliders and bodies of that scene's objects.
+// Box2D integrates the bodies; trigger contacts are found here after each step, since Box2D creates
+// no contacts between kinematic and static bodies.
+class PhysicsWorld {
+public:
+    explicit PhysicsWorld(Scene* scene);
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    Scene* scene() const { return _scene; }
+    b2World& box2d() { return _world; }
+    bool empty() const { return _colliders.empty() && _bodies.empty(); }
+
+    void Add(Rigidbody2D& body);
+    void Remove(Rigidbody2D& body, TriggerDelivery delivery);
+    void Add(Collider2D& collider);
+    void Remove(Collider2D& collider, TriggerDelivery delivery);
+
+    // Bodies and colliders whose object now belongs to another scene move to that scene's world.
+    void SendMigrants();
+    // Bodies and colliders follow their transforms.
+    void SyncTransforms();
+    // Syncs, simulates `dt`, writes moved bodies back to their transforms and finds the trigger
+    // contacts; their callbacks wait for DispatchTriggers.
+    void Step(float dt);
+    void DispatchTriggers() { _triggers.Dispatch(); }
+    // Re-applies the layer matrix to Box2D's own contacts.
+    void Refilter();
+    // Lets go of every collider and body without callbacks (shutdown).
+    void Forget();
+
+    // Appends the colliders on `layerMask` overlapping the circle, in no particular order.
+    void OverlapCircle(b2Vec2 center, float radius, std::uint32_t layerMask, std::vector<Collider2D*>& out);
+    // Nearest hit along `direction` (unit length) within `length`; a ray starting inside a collider
+    // hits it at its start.
+    RaycastHit2D Raycast(b2Vec2 origin, b2Vec2 direction, float length, std::uint32_t layerMask);
+
+private:
+    void FindTriggerContacts();
+    void QueryFixtures(const b2AABB& box);
+
+    Scene* _scene;
+    b2World _world;
+    std::vector<Collider2D*> _colliders;  // by creation index
+    std::vector<Rigidbody2D*> _bodies;    // in the order they were enabled
+    TriggerTracker _triggers;
+    std::vector<TriggerTracker::Pair> _touching;
+    std::vector<b2Fixture*> _candidates;
+};
+
+}  // namespace Engine

@@ -1,0 +1,149 @@
+#include "engine/physics/world/TriggerTracker.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+
+namespace Engine {
+namespace {
+
+bool Before(std::uint64_t ia, std::uint64_t ib, std::uint64_t ja, std::uint64_t jb) {
+    return ia != ja ? ia < ja : ib < jb;
+}
+
+bool Before(const TriggerTracker::Pair& x, const TriggerTracker::Pair& y) { return Before(x.ia, x.ib, y.ia, y.ib); }
+
+bool Involves(std::uint64_t ia, std::uint64_t ib, std::uint64_t id) { return ia == id || ib == id; }
+
+// Runs the callback on every component of `self`'s object. The components are gathered as Refs
+// first: a callback may add, remove or destroy components and objects, and may call back in here.
+void Notify(Collider2D& self, const Ref<Collider2D>& other, bool enter) {
+    static std::vector<Component*> s_found;
+    static std::vector<Ref<Component>> s_targets;  // nested calls use the part past `end`
+    s_found.clear();
+    self.gameObject()->GetComponents<Component>(s_found);
+    const std::size_t begin = s_targets.size();
+    for (Component* c : s_found) s_targets.emplace_back(c);
+    const std::size_t end = s_targets.size();
+    for (std::size_t i = begin; i < end; ++i) {
+        Collider2D* partner = other.get();
+        if (!partner) break;
+        Component* target = s_targets[i].get();
+        if (!target) continue;
+        if (enter)
+            target->OnTriggerEnter2D(*partner);
+        else
+            target->OnTriggerExit2D(*partner);
+    }
+    s_targets.erase(s_targets.begin() + std::ptrdiff_t(begin), s_targets.end());
+}
+
+}  // namespace
+
+TriggerTracker::Pair TriggerTracker::MakePair(Collider2D& x, Collider2D& y) {
+    if (y.creationIndex() < x.creationIndex()) return {&y, &x, y.creationIndex(), x.creationIndex()};
+    return {&x, &y, x.creationIndex(), y.creationIndex()};
+}
+
+TriggerTracker::Event TriggerTracker::ExitOf(const Pair& p) { return {p.a, p.b, p.ia, p.ib, false, p.heard}; }
+
+TriggerTracker::Pair* TriggerTracker::Find(std::uint64_t ia, std::uint64_t ib) {
+    auto it = std::lower_bound(_pairs.begin(), _pairs.end(), 0, [&](const Pair& p, int) {
+        return Before(p.ia, p.ib, ia, ib);
+    });
+    return it != _pairs.end() && it->ia == ia && it->ib == ib ? &*it : nullptr;
+}
+
+void TriggerTracker::Update(std::vector<Pair>& touching) {
+    std::sort(touching.begin(), touching.end(), [](const Pair& x, const Pair& y) { return Before(x, y); });
+    _merged.clear();
+    std::size_t i = 0, j = 0;
+    while (i < _pairs.size() || j < touching.size()) {
+        const bool ended = j == touching.size() || (i < _pairs.size() && Before(_pairs[i], touching[j]));
+        const bool began = !ended && (i == _pairs.size() || Before(touching[j], _pairs[i]));
+        if (ended) {
+            if (_pairs[i].heard) _events.push_back(ExitOf(_pairs[i]));
+            ++i;
+        } else if (began) {
+            _merged.push_back(touching[j++]);
+            _merged.back().heard = 0;
+        } else {  // still touching
+            _merged.push_back(_pairs[i++]);
+            ++j;
+        }
+    }
+    // Exits were queued above; enters follow, so a collider moving from one zone into the next hears
+    // the exit first.
+    for (const Pair& p : _merged)
+        if (!p.heard) _events.push_back({p.a, p.b, p.ia, p.ib, true, kA | kB});
+    _pairs.swap(_merged);
+    touching.clear();
+}
+
+void TriggerTracker::Drop(const Collider2D& collider, TriggerDelivery delivery) {
+    const std::uint64_t id = collider.creationIndex();
+    auto involved = [id](const Pair& p) { return Involves(p.ia, p.ib, id); };
+    if (delivery == TriggerDelivery::Queued) {
+        for (const Pair& p : _pairs)
+            if (p.heard && involved(p)) _events.push_back(ExitOf(p));
+        // An enter still queued for an ended pair finds no pair and is skipped.
+        std::erase_if(_pairs, involved);
+        return;
+    }
+    const std::size_t begin = _dropped.size();
+    // Exits already queued for it go out now too, while the collider is still there to name.
+    for (std::size_t i = _cursor; i < _events.size(); ++i) {
+        Event& e = _events[i];
+        if (e.enter || !Involves(e.ia, e.ib, id)) continue;
+        _dropped.push_back(e);
+        e.a.Reset();  // spent: dispatching it later does nothing
+        e.b.Reset();
+    }
+    for (const Pair& p : _pairs)
+        if (p.heard && involved(p)) _dropped.push_back(ExitOf(p));
+    std::erase_if(_pairs, involved);
+    const std::size_t end = _dropped.size();
+    for (std::size_t i = begin; i < end; ++i) {
+        Event e = _dropped[i];  // a copy: nested drops may grow the buffer
+        Deliver(e);
+    }
+    _dropped.erase(_dropped.begin() + std::ptrdiff_t(begin), _dropped.end());
+}
+
+void TriggerTracker::Deliver(const Event& e) {
+    if (!e.enter) {
+        if (Collider2D* a = e.a.get(); a && (e.sides & kA)) Notify(*a, e.b, false);
+        if (Collider2D* b = e.b.get(); b && (e.sides & kB)) Notify(*b, e.a, false);
+        return;
+    }
+    // Each side is marked before it hears the enter: if its callbacks end the pair, the exit goes to
+    // the sides that heard the enter and the other side hears neither.
+    Pair* p = Find(e.ia, e.ib);
+    if (!p || p->heard) return;
+    p->heard = kA;
+    if (Collider2D* a = e.a.get()) Notify(*a, e.b, true);
+    p = Find(e.ia, e.ib);
+    if (!p) return;
+    p->heard |= kB;
+    if (Collider2D* b = e.b.get()) Notify(*b, e.a, true);
+}
+
+void TriggerTracker::Dispatch() {
+    while (_cursor < _events.size()) {
+        Event e = _events[_cursor++];
+        Deliver(e);
+    }
+    _events.clear();
+    _cursor = 0;
+}
+
+void TriggerTracker::Clear() {
+    _pairs.clear();
+    _merged.clear();
+    _events.clear();
+    _dropped.clear();
+    _cursor = 0;
+}
+
+}  // namespace Engine
