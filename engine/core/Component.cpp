@@ -1,6 +1,7 @@
 #include "engine/core/Component.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/routine/RoutineScheduler.h"
 
@@ -25,6 +26,7 @@ void Component::SetEnabled(bool enabled) {
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (!_enableCalled) {
         // Same rule as the mainstream engine: an inactive behaviour cannot run routines.
+        Log::Warning("StartRoutine: '" + name() + "' is inactive; the routine does not run");
         return {};
     }
     return RoutineScheduler::Start(this, std::move(routine));
