@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "framework/data/QDataBlock.h"
+#include "framework/data/QValue.h"
+#include "game/core/types/CharacterData.h"
+
+namespace Game {
+
+// The player's board: one entry per slot in slot order, empty for an empty slot. The board writes it
+// and saves the block after every change.
+class DataField final : public Quorix::Framework::QDataBlock<DataField> {
+public:
+    using Slots = std::vector<std::optional<CharacterData>>;
+
+    static const Slots& data() { return instance()._data; }
+    static void SetData(Slots slots) { instance()._data = std::move(slots); }
+    // Occupied slots at the last save; 0 again after every load.
+    static Quorix::Framework::QValue<int>& count() { return instance()._count; }
+
+    template <class V>
+    void Fields(V& v) {
+        v("_data", _data);
+        v("_count", _count);
+    }
+
+protected:
+    void Init() override {
+        QDataBlock::Init();
+        _count.SetValue(0);
+    }
+
+private:
+    Slots _data;
+    Quorix::Framework::QValue<int> _count{0};
+};
+
+}  // namespace Game

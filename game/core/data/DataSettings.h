@@ -1,0 +1,30 @@
+#pragma once
+
+#include "framework/data/QDataBlock.h"
+#include "framework/data/QValue.h"
+
+namespace Game {
+
+// Player settings; the boot binds them to the audio volumes and the haptics switch.
+class DataSettings final : public Quorix::Framework::QDataBlock<DataSettings> {
+public:
+    // 0 to 1.
+    static Quorix::Framework::QValue<float>& soundVolume() { return instance()._soundVolume; }
+    // 0 to 1.
+    static Quorix::Framework::QValue<float>& musicVolume() { return instance()._musicVolume; }
+    static Quorix::Framework::QValue<bool>& vibration() { return instance()._vibration; }
+
+    template <class V>
+    void Fields(V& v) {
+        v("_soundVolume", _soundVolume);
+        v("_musicVolume", _musicVolume);
+        v("_vibration", _vibration);
+    }
+
+private:
+    Quorix::Framework::QValue<float> _soundVolume{1.f};
+    Quorix::Framework::QValue<float> _musicVolume{1.f};
+    Quorix::Framework::QValue<bool> _vibration{true};
+};
+
+}  // namespace Game

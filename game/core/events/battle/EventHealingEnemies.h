@@ -1,0 +1,14 @@
+#pragma once
+
+#include "framework/events/IEvent.h"
+
+namespace Game {
+
+// Enemies regain health at the given rate.
+struct EventHealingEnemies final : Quorix::Framework::IEvent {
+    explicit EventHealingEnemies(float healingPerSecond) : HealingPerSecond(healingPerSecond) {}
+
+    float HealingPerSecond;
+};
+
+}  // namespace Game
