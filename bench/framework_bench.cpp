@@ -56,22 +56,32 @@ public:
 
 constexpr int kListeners = 10;
 
+// Heap allocations per call of `op`, counted over a fixed window outside the timed loop so the
+// harness's own allocations stay out of the figure.
+template <class Op>
+double AllocationsPer(Op&& op) {
+    constexpr int kCalls = 10000;
+    const long before = g_allocations.load();
+    for (int i = 0; i < kCalls; ++i) op();
+    return double(g_allocations.load() - before) / kCalls;
+}
+
 template <class Event>
-void ReportPost(benchmark::State& state, long allocationsBefore) {
-    const double posts = double(state.iterations());
-    state.counters["ns_per_listener"] =
-        benchmark::Counter(posts * kListeners, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["allocs_per_post"] = double(g_allocations.load() - allocationsBefore) / posts;
+void RunPost(benchmark::State& state) {
+    const Event event(1);
+    StaticBus<Event>::Post(event);  // warm up
+    const double allocations = AllocationsPer([&] { StaticBus<Event>::Post(event); });
+    for (auto _ : state) StaticBus<Event>::Post(event);
+    state.counters["ns_per_listener"] = benchmark::Counter(double(state.iterations()) * kListeners,
+                                                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["allocs_per_post"] = allocations;
 }
 
 // One post to 10 listeners bound to plain objects.
 void BM_PostTo10PlainListeners(benchmark::State& state) {
     std::vector<PlainListener> listeners(kListeners);
     for (auto& l : listeners) StaticBus<EventHit>::Subscribe(&l, &PlainListener::StaticBus_Hit);
-    StaticBus<EventHit>::Post(EventHit(1));  // warm up
-    const long before = g_allocations.load();
-    for (auto _ : state) StaticBus<EventHit>::Post(EventHit(1));
-    ReportPost<EventHit>(state, before);
+    RunPost<EventHit>(state);
     for (auto& l : listeners) StaticBus<EventHit>::Unsubscribe(&l, &PlainListener::StaticBus_Hit);
 }
 BENCHMARK(BM_PostTo10PlainListeners);
@@ -84,10 +94,7 @@ void BM_PostTo10ComponentListeners(benchmark::State& state) {
         StaticBus<EventHitOnComponents>::Subscribe(c, &ComponentListener::StaticBus_Hit);
         listeners.push_back(c);
     }
-    StaticBus<EventHitOnComponents>::Post(EventHitOnComponents(1));
-    const long before = g_allocations.load();
-    for (auto _ : state) StaticBus<EventHitOnComponents>::Post(EventHitOnComponents(1));
-    ReportPost<EventHitOnComponents>(state, before);
+    RunPost<EventHitOnComponents>(state);
     for (auto* c : listeners) StaticBus<EventHitOnComponents>::Unsubscribe(c, &ComponentListener::StaticBus_Hit);
     Engine::Engine::Shutdown();
 }
@@ -104,15 +111,16 @@ void BM_ObjectPoolGetRelease(benchmark::State& state) {
     ObjectPool<Projectile*> pool([&] { return &storage[next++ % storage.size()]; },
                                  [](Projectile*& p) { p->speed = 1.f; }, [](Projectile*& p) { p->speed = 0.f; });
     pool.PreWarm(8);
-    const long before = g_allocations.load();
-    for (auto _ : state) {
+    auto pair = [&] {
         Projectile* p = pool.Get();
         benchmark::DoNotOptimize(p);
         pool.Release(p);
-    }
+    };
+    const double allocations = AllocationsPer(pair);
+    for (auto _ : state) pair();
     state.counters["ns_per_pair"] =
         benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["allocs_per_pair"] = double(g_allocations.load() - before) / double(state.iterations());
+    state.counters["allocs_per_pair"] = allocations;
 }
 BENCHMARK(BM_ObjectPoolGetRelease);
 

@@ -8,6 +8,28 @@
 
 namespace Quorix::Framework {
 
+namespace Detail {
+// The class a member-function pointer belongs to, const when the function is.
+template <class Method>
+struct MethodClass;
+template <class R, class K, class... P>
+struct MethodClass<R (K::*)(P...)> {
+    using type = K;
+};
+template <class R, class K, class... P>
+struct MethodClass<R (K::*)(P...) noexcept> {
+    using type = K;
+};
+template <class R, class K, class... P>
+struct MethodClass<R (K::*)(P...) const> {
+    using type = const K;
+};
+template <class R, class K, class... P>
+struct MethodClass<R (K::*)(P...) const noexcept> {
+    using type = const K;
+};
+}  // namespace Detail
+
 // A callable taking Args that can be compared: a member function bound to its object, or a free
 // function. Two listeners are equal when both function and object match, so a component unsubscribes
 // with a freshly built listener equal to the one it subscribed. A listener bound to an engine object
@@ -20,10 +42,14 @@ public:
 
     Listener(FreeFunction function) : _ops(&s_freeOps) { Store(function); }  // NOLINT: reads like a function
 
+    // The target is kept as the method's own class, so binding through a derived or a base pointer to
+    // the same object gives equal listeners.
     template <class C, class Method>
         requires std::is_member_function_pointer_v<Method> && std::is_invocable_v<Method, C&, Args...>
-    Listener(C* target, Method method)
-        : _target(const_cast<void*>(static_cast<const void*>(target))), _ops(&s_memberOps<C, Method>) {
+    Listener(C* target, Method method) : _ops(&s_memberOps<Method>) {
+        using Owner = typename Detail::MethodClass<Method>::type;
+        Owner* owner = target;
+        _target = const_cast<void*>(static_cast<const void*>(owner));
         Store(method);
         if constexpr (std::is_base_of_v<Engine::EngineObject, std::remove_cv_t<C>>) {
             _life = static_cast<const Engine::EngineObject*>(target)->lifeToken();
@@ -66,14 +92,15 @@ private:
         return Load<F>(a) == Load<F>(b);
     }
     static void CallFree(const Listener& l, Args... args) { Load<FreeFunction>(l._function)(args...); }
-    template <class C, class Method>
+    template <class Method>
     static void CallMember(const Listener& l, Args... args) {
-        (static_cast<C*>(l._target)->*Load<Method>(l._function))(args...);
+        using Owner = typename Detail::MethodClass<Method>::type;
+        (static_cast<Owner*>(l._target)->*Load<Method>(l._function))(args...);
     }
 
     static constexpr Ops s_freeOps{&CallFree, &Same<FreeFunction>};
-    template <class C, class Method>
-    static constexpr Ops s_memberOps{&CallMember<C, Method>, &Same<Method>};
+    template <class Method>
+    static constexpr Ops s_memberOps{&CallMember<Method>, &Same<Method>};
 
     void* _target = nullptr;
     const Ops* _ops;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -18,7 +19,9 @@ class ListPool;
 // Hands out released objects again instead of making new ones; the last one released comes out first.
 // T is the handle the pool deals in: a raw pointer, an Engine::Ref or a std::shared_ptr. Objects the
 // pool does not keep (Clear, or a release beyond maxSize) are dropped, not destroyed: their owner (the
-// scene, or the last shared_ptr) decides. The counters are plain fields even for a concurrent store.
+// scene, or the last shared_ptr) decides. With a concurrent store, Get, Release and PreWarm may run on
+// several threads; the count of created objects is then only a relaxed tally, and TryGet, which
+// borrows from ListPool, stays on the main thread.
 template <class T>
 class ObjectPool {
 public:
@@ -51,16 +54,16 @@ public:
     ObjectPool(const ObjectPool&) = delete;
     ObjectPool& operator=(const ObjectPool&) = delete;
 
-    int countAll() const { return _countAll; }
+    int countAll() const { return _countAll.load(std::memory_order_relaxed); }
     int countInactive() const { return m_PoolStack->count(); }
-    int countActive() const { return _countAll - countInactive(); }
+    int countActive() const { return countAll() - countInactive(); }
     bool collectionCheck() const { return m_CollectionCheck; }
 
     T Get() {
         T item;
         if (!m_PoolStack->TryPop(item)) {
             item = m_ActionCreate();
-            ++_countAll;
+            _countAll.fetch_add(1, std::memory_order_relaxed);
         }
         if (m_ActionOnGet) m_ActionOnGet(item);
         return item;
@@ -85,14 +88,14 @@ public:
     void PreWarm(int count) {
         for (int i = 0; i < count; ++i) {
             T item = m_ActionCreate();
-            ++_countAll;
+            _countAll.fetch_add(1, std::memory_order_relaxed);
             Release(std::move(item));
         }
     }
 
     void Clear() {
         m_PoolStack->Clear();
-        _countAll = 0;
+        _countAll.store(0, std::memory_order_relaxed);
     }
 
 private:
@@ -102,7 +105,7 @@ private:
     std::uint32_t m_MaxSize = kDefaultMaxSize;
     std::unique_ptr<IPoolStackProxy<T>> m_PoolStack;
     bool m_CollectionCheck = true;
-    int _countAll = 0;
+    std::atomic<int> _countAll{0};
 };
 
 }  // namespace Quorix::Framework

@@ -41,7 +41,7 @@ protected:
         }
         s_instance = static_cast<T*>(this);
         s_isDestroyed = false;
-        ResetWithTheWorld();
+        ResetOnShutdown();
         _quitListener = Engine::Application::AddQuitListener([this] { OnApplicationQuit(); });
         // Under the persistent container the object survives scene loads.
         if (keepAcrossScenes()) cachedTransform()->SetParent(SingletonService::parent(), true);
@@ -64,7 +64,7 @@ protected:
 
 private:
     // A torn-down world (Engine::Shutdown) starts the next one without the quitting flag.
-    static void ResetWithTheWorld() {
+    static void ResetOnShutdown() {
         static const bool s_hooked = [] {
             Engine::Engine::AddShutdownHook([] { s_applicationIsQuitting = false; });
             return true;

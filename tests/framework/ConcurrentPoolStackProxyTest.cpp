@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "framework/pool/ConcurrentPoolStackProxy.h"
+#include "framework/pool/ObjectPool.h"
 
 using Quorix::Framework::ConcurrentPoolStackProxy;
+using Quorix::Framework::ObjectPool;
 
 namespace FrameworkTests {
 
@@ -92,6 +94,29 @@ TEST(ConcurrentPoolStackProxyTest, ProducersAndConsumersHandOverEveryItemExactly
 
     EXPECT_EQ(stack.count(), 0);
     EXPECT_TRUE(std::all_of(popped.begin(), popped.end(), [](const std::atomic<int>& n) { return n.load() == 1; }));
+}
+
+TEST(ConcurrentObjectPoolTest, CountsEveryObjectItCreatedAndGetsEveryOneBack) {
+    ObjectPool<std::shared_ptr<int>> pool([] { return std::make_shared<int>(0); }, {}, {}, true);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&] {
+            for (int r = 0; r < 5000; ++r) {
+                auto a = pool.Get();
+                auto b = pool.Get();
+                ++*a;
+                pool.Release(std::move(b));
+                pool.Release(std::move(a));
+            }
+        });
+    for (auto& th : threads) th.join();
+
+    EXPECT_EQ(pool.countActive(), 0);
+    EXPECT_GE(pool.countAll(), 2);
+    EXPECT_LE(pool.countAll(), 2 * kThreads);
+    long uses = 0;
+    while (pool.countInactive() > 0) uses += *pool.Get();
+    EXPECT_EQ(uses, 5000L * kThreads);  // every round's object came back
 }
 
 }  // namespace FrameworkTests

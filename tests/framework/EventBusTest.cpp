@@ -60,9 +60,15 @@ protected:
     Hearer b{journal, "b"};
 };
 
+// A derived listener reached through either its own or its base's pointer is the same target.
+struct LoudHearer : Hearer {
+    using Hearer::Hearer;
+};
+
 TEST(ListenerTest, EqualWhenFunctionAndTargetMatch) {
     std::vector<std::string> journal;
     Hearer a(journal, "a"), b(journal, "b");
+    LoudHearer loud(journal, "loud");
     using L = Listener<const EventPing&>;
     struct Case {
         const char* name;
@@ -76,6 +82,8 @@ TEST(ListenerTest, EqualWhenFunctionAndTargetMatch) {
         {"same free function", L(&FreePing), L(&FreePing), true},
         {"other free function", L(&FreePing), L(&OtherFreePing), false},
         {"free against member", L(&FreePing), L(&a, &Hearer::StaticBus_Ping), false},
+        {"derived and base pointer", L(&loud, &Hearer::StaticBus_Ping),
+         L(static_cast<Hearer*>(&loud), &Hearer::StaticBus_Ping), true},
     };
     for (const Case& c : cases) EXPECT_EQ(c.left == c.right, c.equal) << c.name;
 }
