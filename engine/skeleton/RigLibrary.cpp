@@ -36,7 +36,9 @@ std::shared_ptr<const RigDescription> Read(std::string_view kind) {
         rig.name = std::string(kind);
         return std::make_shared<const RigDescription>(std::move(rig));
     }
-    return std::make_shared<const RigDescription>(RigDescription::FromJson(doc, path));
+    RigDescription rig = RigDescription::FromJson(doc, path);
+    if (!doc.is_object() || !doc.contains("name")) rig.name = std::string(kind);
+    return std::make_shared<const RigDescription>(std::move(rig));
 }
 
 }  // namespace
