@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <cmath>
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <new>
@@ -34,8 +34,12 @@ void* operator new(std::size_t n) {
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { g_release(p); }
-void operator delete(void* p, std::size_t) noexcept { g_release(p); }
+void operator delete(void* p) noexcept {
+    g_release(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    g_release(p);
+}
 
 using namespace Engine;
 
@@ -75,7 +79,8 @@ void BM_ParticleFrame(benchmark::State& state) {
         ps->transform()->SetPosition({float(i % 6) - 2.5f, float(i / 6) * 3.f - 5.f, 0.f});
         ps->SetSimulationSpace(ParticleSystem::SimulationSpace::World);
         ps->SetShape(ParticleShape::Cone(30.f, 0.2f));
-        ps->SetRenderMode(i % 2 ? ParticleSystem::RenderMode::SoftSquare : ParticleSystem::RenderMode::Circle);
+        ps->SetRenderMode(i % 2 ? ParticleSystem::RenderMode::SoftSquare
+                                : ParticleSystem::RenderMode::Circle);
         ps->SetStartLifetime({0.8f, 1.6f});
         ps->SetStartSpeed({0.5f, 2.f});
         ps->SetStartSize({0.05f, 0.2f});
@@ -90,7 +95,8 @@ void BM_ParticleFrame(benchmark::State& state) {
     Measure(state, [&] {
         t += kDt;
         for (std::size_t i = 0; i < systems.size(); ++i)  // moving emitters lay trails
-            systems[i]->transform()->SetPosition({std::sin(t + float(i)) * 3.f, float(i / 6) * 3.f - 5.f, 0.f});
+            systems[i]->transform()->SetPosition(
+                {std::sin(t + float(i)) * 3.f, float(i / 6) * 3.f - 5.f, 0.f});
         ::Engine::Engine::Step(kDt);
         if (draw) RenderPipeline::DrawFrame();
     });
@@ -107,7 +113,8 @@ void BM_SkeletonFrame(benchmark::State& state) {
     constexpr std::array<const char*, 6> kinds{"knight", "spearman", "archer", "gunner", "orc", "boss"};
     std::vector<SkeletonAnimation*> units;
     for (int i = 0; i < 60; ++i) {
-        auto* unit = GameObject::Create("Unit")->AddComponent<SkeletonAnimation>(kinds[std::size_t(i) % kinds.size()]);
+        auto* unit =
+            GameObject::Create("Unit")->AddComponent<SkeletonAnimation>(kinds[std::size_t(i) % kinds.size()]);
         unit->transform()->SetPosition({float(i % 8) - 3.5f, float(i / 8) * 2.f - 7.f, 0.f});
         unit->state().SetAnimation(0, "move", true);
         units.push_back(unit);

@@ -82,7 +82,8 @@ void BuildWorld(Transform* root) {
         Label(root, kClips[c], {kColumnX0 + kColumnStep * float(c), kHeaderY}, 0.32f, TextAlign::Center);
     for (std::size_t r = 0; r < kKinds.size(); ++r) {
         float y = kRowY0 - kRowStep * float(r);
-        Label(root, kKinds[r], {-4.4f, y - 0.3f}, 0.26f, TextAlign::Left)->SetColor({0.7f, 0.75f, 0.85f, 1.f});
+        Label(root, kKinds[r], {-4.4f, y - 0.3f}, 0.26f, TextAlign::Left)
+            ->SetColor({0.7f, 0.75f, 0.85f, 1.f});
         for (std::size_t c = 0; c < kClips.size(); ++c)
             Figure(root, kKinds[r], kClips[c], {kColumnX0 + kColumnStep * float(c), y});
     }
@@ -106,7 +107,8 @@ void BuildCards(Transform* root) {
                                          {"knight", "default", "idle", true}}};
     for (std::size_t i = 0; i < cards.size(); ++i) {
         const Card& card = cards[i];
-        auto* panel = GameObject::Create<RectTransform>(std::string("Card ") + card.kind, canvasGo->transform());
+        auto* panel =
+            GameObject::Create<RectTransform>(std::string("Card ") + card.kind, canvasGo->transform());
         auto* rt = RectTransform::From(panel->transform());
         rt->SetAnchors({0.f, 0.f}, {0.f, 0.f});
         rt->SetPivot({0.5f, 0.f});

@@ -1,9 +1,9 @@
 #include "engine/animation/AnimationClip.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 
@@ -46,7 +46,8 @@ bool ReadKey(const Json& key, AnimationCurve::Keyframe& out) {
     auto time = key.find("time"), value = key.find("value");
     if (time == key.end() || value == key.end() || !time->is_number() || !value->is_number()) return false;
     auto in = key.find("in"), outTangent = key.find("out");
-    if ((in != key.end() && !in->is_number()) || (outTangent != key.end() && !outTangent->is_number())) return false;
+    if ((in != key.end() && !in->is_number()) || (outTangent != key.end() && !outTangent->is_number()))
+        return false;
     out = {time->get<float>(), value->get<float>(), in != key.end() ? in->get<float>() : 0.f,
            outTangent != key.end() ? outTangent->get<float>() : 0.f};
     return true;
@@ -66,7 +67,8 @@ bool ReadCurve(const Json& c, std::string_view source, const std::string& where,
     for (const Json& k : c["keys"]) {
         AnimationCurve::Keyframe key;
         if (!ReadKey(k, key)) {
-            Error(source, where + ".keys", "has " + k.dump() + ", not [time, value] or {\"time\", \"value\", \"in\", \"out\"}");
+            Error(source, where + ".keys",
+                  "has " + k.dump() + ", not [time, value] or {\"time\", \"value\", \"in\", \"out\"}");
             return false;
         }
         tangents = tangents || k.is_object();
@@ -127,7 +129,8 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const Json& clip, std::st
             for (std::size_t i = 0; i < curves->size(); ++i) {
                 Curve curve;
                 if (ReadCurve((*curves)[i], source, where + ".curves[" + std::to_string(i) + "]", curve))
-                    result->AddCurve(std::move(curve.path), std::move(curve.property), std::move(curve.curve));
+                    result->AddCurve(std::move(curve.path), std::move(curve.property),
+                                     std::move(curve.curve));
             }
         }
     }
@@ -138,7 +141,8 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const Json& clip, std::st
             for (const Json& e : *events) {
                 if (!e.is_object() || !e.contains("time") || !e["time"].is_number() || !e.contains("name") ||
                     !e["name"].is_string()) {
-                    Error(source, where + ".events", "has " + e.dump() + ", not {\"time\": seconds, \"name\": text}");
+                    Error(source, where + ".events",
+                          "has " + e.dump() + ", not {\"time\": seconds, \"name\": text}");
                     continue;
                 }
                 result->AddEvent({e["time"].get<float>(), e["name"].get<std::string>(), {}});

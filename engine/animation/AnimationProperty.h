@@ -8,12 +8,17 @@ namespace Engine {
 // What one curve of a clip drives on its target object.
 struct AnimationProperty {
     enum class Kind {
-        Alpha,          // the object's CanvasGroup
-        PositionX, PositionY, PositionZ,  // local position
-        ScaleX, ScaleY, ScaleZ,
-        Scale,          // all three axes at once
-        RotationZ,      // local rotation about z, degrees
-        Float,          // a setter bound on the Animator under `name`
+        Alpha,  // the object's CanvasGroup
+        // Local position, then local scale, one axis each.
+        PositionX,
+        PositionY,
+        PositionZ,
+        ScaleX,
+        ScaleY,
+        ScaleZ,
+        Scale,      // all three axes at once
+        RotationZ,  // local rotation about z, degrees
+        Float,      // a setter bound on the Animator under `name`
     };
 
     Kind kind = Kind::Float;

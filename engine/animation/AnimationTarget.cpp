@@ -48,20 +48,35 @@ void AnimationTarget::Apply(float value) const {
     if (!t) return;
     Vector3 p = t->localPosition(), s = t->localScale();
     switch (_kind) {
-        case Kind::PositionX: p.x = value; break;
-        case Kind::PositionY: p.y = value; break;
-        case Kind::PositionZ: p.z = value; break;
-        case Kind::ScaleX: s.x = value; break;
-        case Kind::ScaleY: s.y = value; break;
-        case Kind::ScaleZ: s.z = value; break;
-        case Kind::Scale: s = {value, value, value}; break;
+        case Kind::PositionX:
+            p.x = value;
+            break;
+        case Kind::PositionY:
+            p.y = value;
+            break;
+        case Kind::PositionZ:
+            p.z = value;
+            break;
+        case Kind::ScaleX:
+            s.x = value;
+            break;
+        case Kind::ScaleY:
+            s.y = value;
+            break;
+        case Kind::ScaleZ:
+            s.z = value;
+            break;
+        case Kind::Scale:
+            s = {value, value, value};
+            break;
         case Kind::RotationZ: {
             Vector3 e = t->localEulerAngles();
             t->SetLocalEulerAngles({e.x, e.y, value});
             return;
         }
         case Kind::Alpha:
-        case Kind::Float: return;
+        case Kind::Float:
+            return;
     }
     if (p != t->localPosition()) t->SetLocalPosition(p);
     if (s != t->localScale()) t->SetLocalScale(s);

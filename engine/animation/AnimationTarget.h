@@ -21,8 +21,8 @@ public:
     // Finds the curve's object below `root` and its property. `custom` is the setter bound under the
     // property's name (Float curves only; may be null). Logs a warning naming `owner` and the clip
     // when the target is missing; the target then does nothing.
-    void Bind(Transform& root, const AnimationClip::Curve& curve, const FloatSetter* custom, std::string_view owner,
-              std::string_view clip);
+    void Bind(Transform& root, const AnimationClip::Curve& curve, const FloatSetter* custom,
+              std::string_view owner, std::string_view clip);
     void Apply(float value) const;
 
 private:

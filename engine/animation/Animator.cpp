@@ -56,7 +56,8 @@ void Animator::BindFloat(std::string name, AnimationTarget::FloatSetter setter) 
 }
 
 void Animator::Play(std::string_view state, int layerIndex, float normalizedTime) {
-    auto found = std::find_if(_clips.begin(), _clips.end(), [&](const auto& c) { return c->name() == state; });
+    auto found =
+        std::find_if(_clips.begin(), _clips.end(), [&](const auto& c) { return c->name() == state; });
     if (found == _clips.end()) {
         Log::Error("Animator " + name() + ": no state \"" + std::string(state) + "\"");
         return;
@@ -84,18 +85,21 @@ void Animator::Bind(Layer& layer) {
         const auto& curve = curves[i];
         auto custom = _floats.find(curve.property.name);
         const AnimationTarget::FloatSetter* setter =
-            curve.property.kind == AnimationProperty::Kind::Float && custom != _floats.end() ? &custom->second : nullptr;
+            curve.property.kind == AnimationProperty::Kind::Float && custom != _floats.end() ? &custom->second
+                                                                                             : nullptr;
         layer.targets[i].Bind(*transform(), curve, setter, name(), layer.clip->name());
     }
 }
 
 AnimatorStateInfo Animator::GetCurrentStateInfo(int layerIndex) const {
-    if (layerIndex < 0 || std::size_t(layerIndex) >= _layers.size() || !_layers[std::size_t(layerIndex)].clip) return {};
+    if (layerIndex < 0 || std::size_t(layerIndex) >= _layers.size() || !_layers[std::size_t(layerIndex)].clip)
+        return {};
     const Layer& layer = _layers[std::size_t(layerIndex)];
     const AnimationClip& clip = *layer.clip;
     float length = clip.length();
     float normalized = layer.time / length;
-    return {clip.name(), length, clip.loop() ? normalized : std::min(normalized, 1.f), clip.speed(), clip.loop()};
+    return {clip.name(), length, clip.loop() ? normalized : std::min(normalized, 1.f), clip.speed(),
+            clip.loop()};
 }
 
 void Animator::Update() {

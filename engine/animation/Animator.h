@@ -62,7 +62,9 @@ public:
     // states that use it.
     void BindFloat(std::string name, AnimationTarget::FloatSetter setter);
     // Hears every event the playback passes, after the event's own callback.
-    void SetEventListener(std::function<void(const AnimationEvent&)> listener) { _eventListener = std::move(listener); }
+    void SetEventListener(std::function<void(const AnimationEvent&)> listener) {
+        _eventListener = std::move(listener);
+    }
 
 protected:
     void Update() override;
@@ -71,7 +73,7 @@ private:
     struct Layer {
         std::shared_ptr<const AnimationClip> clip;
         float time = 0.f;
-        bool settled = false;  // a one-shot that has written its last frame
+        bool settled = false;    // a one-shot that has written its last frame
         unsigned playCount = 0;  // bumped by Play, so event callbacks that restart the layer stop the pass
         std::vector<AnimationTarget> targets;  // one per curve of the clip
     };

@@ -10,10 +10,9 @@ struct AnimatorStateInfo {
     std::string_view name;  // "" when the layer plays nothing
     float length = 0.f;     // seconds of one pass at speed 1
     float normalizedTime = 0.f;
-    float speed = 1.f;      // the state's own rate, before the animator's speed
+    float speed = 1.f;  // the state's own rate, before the animator's speed
     bool loop = false;
 
-    bool IsName(std::string_view state) const { return name == state; }
     // A one-shot that has reached its end.
     bool isFinished() const { return !loop && !name.empty() && normalizedTime >= 1.f; }
 };

@@ -18,7 +18,9 @@ struct ParticleShape {
 
     static constexpr ParticleShape Point() { return {Kind::Point, 0.f, 0.f}; }
     static constexpr ParticleShape Circle(float radius) { return {Kind::Circle, radius, 0.f}; }
-    static constexpr ParticleShape Cone(float angleDeg, float radius = 0.f) { return {Kind::Cone, radius, angleDeg}; }
+    static constexpr ParticleShape Cone(float angleDeg, float radius = 0.f) {
+        return {Kind::Cone, radius, angleDeg};
+    }
 
     // A birth position and a unit direction, drawn from the engine generator.
     void Sample(Vector2& position, Vector2& direction) const;

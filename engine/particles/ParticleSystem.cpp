@@ -144,8 +144,8 @@ void ParticleSystem::Draw(const Camera& camera) {
         if (_renderMode == RenderMode::Circle)
             _mesh.Circle(c, radius, color, kCircleSegments);
         else
-            _mesh.RoundedRect({c.x - radius, c.y - radius, 2.f * radius, 2.f * radius}, radius * kSoftSquareCorner,
-                              color);
+            _mesh.RoundedRect({c.x - radius, c.y - radius, 2.f * radius, 2.f * radius},
+                              radius * kSoftSquareCorner, color);
     }
     _mesh.Draw();
 }

@@ -51,7 +51,10 @@ public:
     bool loop() const { return _loop; }
     void SetLoop(bool loop) { _loop = loop; }
     bool playOnAwake() const { return _playOnAwake; }
-    void SetPlayOnAwake(bool play) { _playOnAwake = play; _autoPlayPending = _autoPlayPending && play; }
+    void SetPlayOnAwake(bool play) {
+        _playOnAwake = play;
+        _autoPlayPending = _autoPlayPending && play;
+    }
     int maxParticles() const { return _maxParticles; }
     // Takes effect at the next Play (or Clear): a buffer never grows while particles run.
     void SetMaxParticles(int count) { _maxParticles = count > 0 ? count : 1; }
@@ -71,9 +74,15 @@ public:
     void SetGravityModifier(float modifier) { _gravityModifier = modifier; }
     // Each particle's colour is multiplied by `start` at birth blending to `end` at death; white to
     // transparent white fades it out.
-    void SetColorOverLifetime(Color start, Color end) { _colorStart = start; _colorEnd = end; }
+    void SetColorOverLifetime(Color start, Color end) {
+        _colorStart = start;
+        _colorEnd = end;
+    }
     // Size multiplier from birth to death.
-    void SetSizeOverLifetime(float start, float end) { _sizeStart = start; _sizeEnd = end; }
+    void SetSizeOverLifetime(float start, float end) {
+        _sizeStart = start;
+        _sizeEnd = end;
+    }
 
     const ParticleShape& shape() const { return _shape; }
     void SetShape(ParticleShape shape) { _shape = shape; }

@@ -21,11 +21,14 @@ struct Named {
     E value;
 };
 
-constexpr std::array<Named<RigBodyShape>, 4> kBodyShapes{
-    {{"box", RigBodyShape::Box}, {"round", RigBodyShape::Round}, {"barrel", RigBodyShape::Barrel}, {"slim", RigBodyShape::Slim}}};
+constexpr std::array<Named<RigBodyShape>, 4> kBodyShapes{{{"box", RigBodyShape::Box},
+                                                          {"round", RigBodyShape::Round},
+                                                          {"barrel", RigBodyShape::Barrel},
+                                                          {"slim", RigBodyShape::Slim}}};
 constexpr std::array<Named<RigHeadShape>, 3> kHeadShapes{
     {{"circle", RigHeadShape::Circle}, {"square", RigHeadShape::Square}, {"oval", RigHeadShape::Oval}}};
-constexpr std::array<Named<RigEyes>, 3> kEyes{{{"normal", RigEyes::Normal}, {"angry", RigEyes::Angry}, {"glow", RigEyes::Glow}}};
+constexpr std::array<Named<RigEyes>, 3> kEyes{
+    {{"normal", RigEyes::Normal}, {"angry", RigEyes::Angry}, {"glow", RigEyes::Glow}}};
 constexpr std::array<Named<RigWeapon>, 7> kWeapons{{{"none", RigWeapon::None},
                                                     {"sword", RigWeapon::Sword},
                                                     {"axe", RigWeapon::Axe},
@@ -78,13 +81,15 @@ public:
         return &*it;
     }
 
-    void Number(const Json& parent, const char* key, std::string_view field, float& out, float lo, float hi) const {
+    void Number(const Json& parent, const char* key, std::string_view field, float& out, float lo,
+                float hi) const {
         auto it = parent.find(key);
         if (it == parent.end()) return;
         if (!it->is_number()) return Error(field, "must be a number");
         float v = it->get<float>();
         if (!(v >= lo && v <= hi))
-            return Error(field, "is " + std::to_string(v) + ", outside " + std::to_string(lo) + ".." + std::to_string(hi));
+            return Error(field, "is " + std::to_string(v) + ", outside " + std::to_string(lo) + ".." +
+                                    std::to_string(hi));
         out = v;
     }
 
@@ -106,14 +111,15 @@ public:
     }
 
     void Palette(const Json& colors, const std::string& field, RigPalette& out) const {
-        constexpr std::array<std::pair<const char*, Color RigPalette::*>, 8> kParts{{{"body", &RigPalette::body},
-                                                                                     {"trim", &RigPalette::trim},
-                                                                                     {"skin", &RigPalette::skin},
-                                                                                     {"limbs", &RigPalette::limbs},
-                                                                                     {"weapon", &RigPalette::weapon},
-                                                                                     {"accent", &RigPalette::accent},
-                                                                                     {"eyes", &RigPalette::eyes},
-                                                                                     {"cape", &RigPalette::cape}}};
+        constexpr std::array<std::pair<const char*, Color RigPalette::*>, 8> kParts{
+            {{"body", &RigPalette::body},
+             {"trim", &RigPalette::trim},
+             {"skin", &RigPalette::skin},
+             {"limbs", &RigPalette::limbs},
+             {"weapon", &RigPalette::weapon},
+             {"accent", &RigPalette::accent},
+             {"eyes", &RigPalette::eyes},
+             {"cape", &RigPalette::cape}}};
         for (auto it = colors.begin(); it != colors.end(); ++it) {
             bool known = false;
             for (const auto& [key, member] : kParts)
@@ -121,7 +127,9 @@ public:
                     Colour(colors, key, field + "." + key, out.*member);
                     known = true;
                 }
-            if (!known) Error(field + "." + it.key(), "is not a part (body, trim, skin, limbs, weapon, accent, eyes, cape)");
+            if (!known)
+                Error(field + "." + it.key(),
+                      "is not a part (body, trim, skin, limbs, weapon, accent, eyes, cape)");
         }
     }
 
@@ -145,7 +153,8 @@ void ReadAccessories(const RigReader& r, const Json& doc, RigDescription& rig) {
     if (!it->is_array()) return r.Error("accessories", "must be an array of names");
     for (const Json& item : *it) {
         RigAccessory accessory;
-        if (item.is_string() && RigReader::Lookup(item.get_ref<const std::string&>(), kAccessories, accessory))
+        if (item.is_string() &&
+            RigReader::Lookup(item.get_ref<const std::string&>(), kAccessories, accessory))
             rig.accessories |= std::uint32_t(accessory);
         else
             r.Error("accessories", "has " + item.dump() + ", not one of " + Choices(kAccessories));
@@ -184,7 +193,8 @@ void ReadClips(const RigReader& r, const Json& doc, RigDescription& rig) {
         if (existing) clip = *existing;
         auto motion = it->find("motion");
         if (motion != it->end()) {
-            if (!motion->is_string() || !TryParseRigMotion(motion->get_ref<const std::string&>(), clip.motion)) {
+            if (!motion->is_string() ||
+                !TryParseRigMotion(motion->get_ref<const std::string&>(), clip.motion)) {
                 r.Error(field + ".motion", "is not one of idle, move, attack, hit, die, win, spawn, dance");
                 continue;
             }
@@ -217,9 +227,10 @@ const RigPalette* RigDescription::FindSkin(std::string_view skin) const {
 
 RigDescription RigDescription::Default() {
     RigDescription rig;
-    rig.clips = {{"idle", RigMotion::Idle, 1.f},   {"move", RigMotion::Move, 0.6f}, {"attack", RigMotion::Attack, 0.8f},
-                 {"hit", RigMotion::Hit, 0.3f},    {"die", RigMotion::Die, 1.f},    {"win", RigMotion::Win, 1.f},
-                 {"spawn", RigMotion::Spawn, 0.5f}, {"dance", RigMotion::Dance, 1.2f}};
+    rig.clips = {{"idle", RigMotion::Idle, 1.f},      {"move", RigMotion::Move, 0.6f},
+                 {"attack", RigMotion::Attack, 0.8f}, {"hit", RigMotion::Hit, 0.3f},
+                 {"die", RigMotion::Die, 1.f},        {"win", RigMotion::Win, 1.f},
+                 {"spawn", RigMotion::Spawn, 0.5f},   {"dance", RigMotion::Dance, 1.2f}};
     return rig;
 }
 
@@ -230,10 +241,11 @@ RigDescription RigDescription::FromJson(const Json& doc, std::string_view source
         r.Error("document", "is not a JSON object; using the default rig");
         return rig;
     }
-    constexpr std::array<std::string_view, 10> kKeys{"name",        "scale",  "body",  "head",  "limbs",
-                                                     "weapon",      "accessories", "colors", "skins", "clips"};
+    constexpr std::array<std::string_view, 10> kKeys{"name",   "scale",       "body",   "head",  "limbs",
+                                                     "weapon", "accessories", "colors", "skins", "clips"};
     for (auto it = doc.begin(); it != doc.end(); ++it)
-        if (std::find(kKeys.begin(), kKeys.end(), it.key()) == kKeys.end()) r.Error(it.key(), "is not a rig field");
+        if (std::find(kKeys.begin(), kKeys.end(), it.key()) == kKeys.end())
+            r.Error(it.key(), "is not a rig field");
     if (auto it = doc.find("name"); it != doc.end()) {
         if (it->is_string())
             rig.name = it->get<std::string>();

@@ -15,7 +15,9 @@ Vector2 FromDown(float degrees) {
     return {std::sin(r), -std::cos(r)};
 }
 
-Vector2 Rotated(float degrees, Vector2 v) { return Affine2::Rotate(degrees).ApplyVector(v); }
+Vector2 Rotated(float degrees, Vector2 v) {
+    return Affine2::Rotate(degrees).ApplyVector(v);
+}
 
 // The stance a weapon is held in when nothing moves: front arm from straight down, weapon relative
 // to the arm (90 = along the arm turned to point ahead), back arm.
@@ -24,13 +26,20 @@ struct Rest {
 };
 Rest RestFor(RigWeapon weapon) {
     switch (weapon) {
-        case RigWeapon::None: return {12.f, 0.f, -10.f};
-        case RigWeapon::Sword: return {15.f, 115.f, -10.f};
-        case RigWeapon::Axe: return {15.f, 110.f, -10.f};
-        case RigWeapon::Spear: return {35.f, 55.f, -15.f};
-        case RigWeapon::Bow: return {80.f, 10.f, 60.f};
-        case RigWeapon::Staff: return {25.f, 155.f, -10.f};
-        case RigWeapon::Gun: return {75.f, 15.f, 55.f};
+        case RigWeapon::None:
+            return {12.f, 0.f, -10.f};
+        case RigWeapon::Sword:
+            return {15.f, 115.f, -10.f};
+        case RigWeapon::Axe:
+            return {15.f, 110.f, -10.f};
+        case RigWeapon::Spear:
+            return {35.f, 55.f, -15.f};
+        case RigWeapon::Bow:
+            return {80.f, 10.f, 60.f};
+        case RigWeapon::Staff:
+            return {25.f, 155.f, -10.f};
+        case RigWeapon::Gun:
+            return {75.f, 15.f, 55.f};
     }
     return {};
 }
@@ -39,13 +48,18 @@ Rest RestFor(RigWeapon weapon) {
 
 float RigLayout::WeaponReach(const RigDescription& rig) {
     switch (rig.weapon) {
-        case RigWeapon::None: return 0.f;
-        case RigWeapon::Spear: return 0.72f * rig.weaponLength;
-        case RigWeapon::Staff: return 0.7f * rig.weaponLength;
-        case RigWeapon::Bow: return 0.22f;
+        case RigWeapon::None:
+            return 0.f;
+        case RigWeapon::Spear:
+            return 0.72f * rig.weaponLength;
+        case RigWeapon::Staff:
+            return 0.7f * rig.weaponLength;
+        case RigWeapon::Bow:
+            return 0.22f;
         case RigWeapon::Sword:
         case RigWeapon::Axe:
-        case RigWeapon::Gun: return rig.weaponLength;
+        case RigWeapon::Gun:
+            return rig.weaponLength;
     }
     return 0.f;
 }
@@ -91,19 +105,45 @@ RigLayout RigLayout::Compute(const RigDescription& rig, const RigPose& pose) {
 Vector2 RigLayout::Bone(RigBone bone) const {
     Vector2 p;
     switch (bone) {
-        case RigBone::Root: p = {}; break;
-        case RigBone::Hip: p = hip; break;
-        case RigBone::Chest: p = neck; break;
-        case RigBone::Head: p = head; break;
-        case RigBone::HeadTop: p = head + Rotated(headAngle, {0.f, headRadius}); break;
-        case RigBone::Overhead: p = head + Vector2{0.f, headRadius + 0.12f}; break;
-        case RigBone::Hand: p = frontHand; break;
-        case RigBone::HandBack: p = backHand; break;
-        case RigBone::Weapon: p = frontHand; break;
-        case RigBone::WeaponTip: p = weaponTip; break;
-        case RigBone::Muzzle: p = weaponTip; break;  // every weapon fires from its tip
-        case RigBone::FootFront: p = frontFoot; break;
-        case RigBone::FootBack: p = backFoot; break;
+        case RigBone::Root:
+            p = {};
+            break;
+        case RigBone::Hip:
+            p = hip;
+            break;
+        case RigBone::Chest:
+            p = neck;
+            break;
+        case RigBone::Head:
+            p = head;
+            break;
+        case RigBone::HeadTop:
+            p = head + Rotated(headAngle, {0.f, headRadius});
+            break;
+        case RigBone::Overhead:
+            p = head + Vector2{0.f, headRadius + 0.12f};
+            break;
+        case RigBone::Hand:
+            p = frontHand;
+            break;
+        case RigBone::HandBack:
+            p = backHand;
+            break;
+        case RigBone::Weapon:
+            p = frontHand;
+            break;
+        case RigBone::WeaponTip:
+            p = weaponTip;
+            break;
+        case RigBone::Muzzle:
+            p = weaponTip;
+            break;  // every weapon fires from its tip
+        case RigBone::FootFront:
+            p = frontFoot;
+            break;
+        case RigBone::FootBack:
+            p = backFoot;
+            break;
     }
     return root.Apply(p);
 }

@@ -16,7 +16,7 @@ struct RigPose;
 // scale and root motion); `root` maps rig space into the object's local space.
 struct RigLayout {
     Affine2 root;
-    float bodyAngle = 0.f;    // degrees counter-clockwise
+    float bodyAngle = 0.f;  // degrees counter-clockwise
     float headAngle = 0.f;
     float weaponAngle = 0.f;  // of the weapon's axis from +y, counter-clockwise
     Vector2 hip, neck, head;

@@ -10,10 +10,16 @@ namespace Engine {
 
 namespace {
 
-float Wave(float phase) { return std::sin(2.f * Mathf::PI * phase); }
+float Wave(float phase) {
+    return std::sin(2.f * Mathf::PI * phase);
+}
 // Progress through [from, to] of the clip, 0 before and 1 after.
-float Span(float phase, float from, float to) { return Mathf::Clamp01((phase - from) / (to - from)); }
-float Eased(Ease ease, float t) { return Easing::Evaluate(ease, t); }
+float Span(float phase, float from, float to) {
+    return Mathf::Clamp01((phase - from) / (to - from));
+}
+float Eased(Ease ease, float t) {
+    return Easing::Evaluate(ease, t);
+}
 
 // Three keys of an attack: rest -> wound up (at `windEnd`) -> struck (at `strikeEnd`) -> rest.
 struct AttackKeys {
@@ -23,7 +29,8 @@ AttackKeys Blend(const AttackKeys& a, const AttackKeys& b, float t) {
     return {Mathf::Lerp(a.arm, b.arm, t), Mathf::Lerp(a.weapon, b.weapon, t), Mathf::Lerp(a.lean, b.lean, t),
             Mathf::Lerp(a.x, b.x, t)};
 }
-AttackKeys Strike(float phase, float windEnd, float strikeEnd, const AttackKeys& wound, const AttackKeys& struck) {
+AttackKeys Strike(float phase, float windEnd, float strikeEnd, const AttackKeys& wound,
+                  const AttackKeys& struck) {
     constexpr AttackKeys rest{};
     if (phase < windEnd) return Blend(rest, wound, Eased(Ease::InOutSine, Span(phase, 0.f, windEnd)));
     if (phase < strikeEnd) return Blend(wound, struck, Eased(Ease::OutQuad, Span(phase, windEnd, strikeEnd)));
@@ -121,7 +128,8 @@ void Die(float p, RigWeapon, RigPose& pose) {
 void Win(float p, RigWeapon, RigPose& pose) {
     float jump = Span(p, 0.15f, 0.85f);
     bool airborne = jump > 0.f && jump < 1.f;
-    float crouch = p < 0.15f ? std::sin(Mathf::PI * p / 0.15f) : (p > 0.85f ? std::sin(Mathf::PI * (p - 0.85f) / 0.15f) : 0.f);
+    float crouch = p < 0.15f ? std::sin(Mathf::PI * p / 0.15f)
+                             : (p > 0.85f ? std::sin(Mathf::PI * (p - 0.85f) / 0.15f) : 0.f);
     pose.rootOffset.y += airborne ? 1.2f * jump * (1.f - jump) : 0.f;
     pose.rootScale.y *= 1.f - 0.12f * crouch;
     pose.rootScale.x *= 1.f + 0.08f * crouch;

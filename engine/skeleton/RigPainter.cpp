@@ -24,7 +24,9 @@ public:
     Brush(ShapeBuilder& mesh, float flash) : mesh(mesh), _flash(flash) {}
 
     Color operator()(Color c) const { return Color::Lerp(c, Color(1.f, 1.f, 1.f, c.a), _flash); }
-    Paint Gradient(Color c) const { return Paint::Vertical((*this)(Darker(c, 1.12f)), (*this)(Darker(c, 0.82f))); }
+    Paint Gradient(Color c) const {
+        return Paint::Vertical((*this)(Darker(c, 1.12f)), (*this)(Darker(c, 0.82f)));
+    }
 
     int Mark() const { return mesh.vertexCount(); }
     void Place(int from, Vector2 origin, float degrees) {
@@ -44,7 +46,8 @@ private:
 
 void Cape(Brush& b, const RigLayout& l, const RigPalette& c, const RigPose& pose, float legs) {
     float sway = pose.capeSway;
-    std::array<Vector2, 4> cape{l.frontShoulder + Vector2{0.02f, 0.02f}, l.backShoulder + Vector2{-0.04f, 0.03f},
+    std::array<Vector2, 4> cape{l.frontShoulder + Vector2{0.02f, 0.02f},
+                                l.backShoulder + Vector2{-0.04f, 0.03f},
                                 Vector2{-0.16f - 0.14f * sway, 0.25f * legs + 0.08f * sway},
                                 Vector2{0.04f - 0.1f * sway, 0.3f * legs + 0.05f * sway}};
     b.mesh.Polygon(cape, b.Gradient(c.cape));
@@ -68,10 +71,18 @@ void Body(Brush& b, const RigDescription& rig, const RigLayout& l, const RigPale
     float w = rig.bodyWidth, h = rig.bodyHeight;
     int from = b.Mark();
     switch (rig.bodyShape) {
-        case RigBodyShape::Box: b.mesh.RoundedRect({-0.5f * w, 0.f, w, h}, 0.25f * w, b.Gradient(c.body)); break;
-        case RigBodyShape::Round: b.Ellipse({0.f, 0.5f * h}, {0.5f * w, 0.5f * h}, b.Gradient(c.body)); break;
-        case RigBodyShape::Barrel: b.Ellipse({0.f, 0.45f * h}, {0.62f * w, 0.55f * h}, b.Gradient(c.body)); break;
-        case RigBodyShape::Slim: b.mesh.Capsule({0.f, 0.35f * w}, {0.f, h - 0.35f * w}, 0.35f * w, b.Gradient(c.body)); break;
+        case RigBodyShape::Box:
+            b.mesh.RoundedRect({-0.5f * w, 0.f, w, h}, 0.25f * w, b.Gradient(c.body));
+            break;
+        case RigBodyShape::Round:
+            b.Ellipse({0.f, 0.5f * h}, {0.5f * w, 0.5f * h}, b.Gradient(c.body));
+            break;
+        case RigBodyShape::Barrel:
+            b.Ellipse({0.f, 0.45f * h}, {0.62f * w, 0.55f * h}, b.Gradient(c.body));
+            break;
+        case RigBodyShape::Slim:
+            b.mesh.Capsule({0.f, 0.35f * w}, {0.f, h - 0.35f * w}, 0.35f * w, b.Gradient(c.body));
+            break;
     }
     // A belt reads as a waist at any size.
     b.mesh.RoundedRect({-0.5f * w, 0.12f * h, w, 0.1f * h}, 0.02f, b(c.trim));
@@ -101,25 +112,28 @@ void Eyes(Brush& b, const RigDescription& rig, float r, const RigPalette& c) {
 void Headwear(Brush& b, const RigDescription& rig, float r, const RigPalette& c) {
     if (rig.Has(RigAccessory::Tusks))
         for (float x : {0.15f * r, 0.55f * r}) {
-            std::array<Vector2, 3> tusk{Vector2{x - 0.09f * r, -0.45f * r}, Vector2{x + 0.09f * r, -0.45f * r},
+            std::array<Vector2, 3> tusk{Vector2{x - 0.09f * r, -0.45f * r},
+                                        Vector2{x + 0.09f * r, -0.45f * r},
                                         Vector2{x + 0.04f * r, -0.12f * r}};
             b.mesh.Polygon(tusk, b(c.trim));
         }
     if (rig.Has(RigAccessory::Helmet)) {
         b.mesh.Pie({}, 1.08f * r, 0.f, 180.f, b.Gradient(c.trim));
-        b.mesh.RoundedRect({-1.12f * r, -0.04f * r, 2.24f * r, 0.16f * r}, 0.05f * r, b(Darker(c.trim, 0.85f)));
+        b.mesh.RoundedRect({-1.12f * r, -0.04f * r, 2.24f * r, 0.16f * r}, 0.05f * r,
+                           b(Darker(c.trim, 0.85f)));
     }
     if (rig.Has(RigAccessory::Horns))
         for (float side : {-1.f, 1.f}) {
-            std::array<Vector2, 3> horn{Vector2{side * 0.42f * r, 0.62f * r}, Vector2{side * 0.75f * r, 0.45f * r},
+            std::array<Vector2, 3> horn{Vector2{side * 0.42f * r, 0.62f * r},
+                                        Vector2{side * 0.75f * r, 0.45f * r},
                                         Vector2{side * 1.05f * r, 1.3f * r}};
             b.mesh.Polygon(horn, b.Gradient(c.trim));
         }
     if (rig.Has(RigAccessory::Crown)) {
         b.mesh.RoundedRect({-0.62f * r, 0.72f * r, 1.24f * r, 0.26f * r}, 0.03f * r, b(c.accent));
         for (float x : {-0.5f, 0.f, 0.5f}) {
-            std::array<Vector2, 3> spike{Vector2{(x - 0.14f) * r, 0.96f * r}, Vector2{(x + 0.14f) * r, 0.96f * r},
-                                         Vector2{x * r, 1.35f * r}};
+            std::array<Vector2, 3> spike{Vector2{(x - 0.14f) * r, 0.96f * r},
+                                         Vector2{(x + 0.14f) * r, 0.96f * r}, Vector2{x * r, 1.35f * r}};
             b.mesh.Polygon(spike, b(c.accent));
         }
         b.mesh.Circle({0.f, 0.85f * r}, 0.08f * r, b(c.cape));
@@ -136,9 +150,15 @@ void Head(Brush& b, const RigDescription& rig, const RigLayout& l, const RigPale
     float r = l.headRadius;
     int from = b.Mark();
     switch (rig.headShape) {
-        case RigHeadShape::Circle: b.mesh.Circle({}, r, b.Gradient(c.skin)); break;
-        case RigHeadShape::Square: b.mesh.RoundedRect({-r, -r, 2.f * r, 2.f * r}, 0.3f * r, b.Gradient(c.skin)); break;
-        case RigHeadShape::Oval: b.Ellipse({}, {0.85f * r, 1.1f * r}, b.Gradient(c.skin)); break;
+        case RigHeadShape::Circle:
+            b.mesh.Circle({}, r, b.Gradient(c.skin));
+            break;
+        case RigHeadShape::Square:
+            b.mesh.RoundedRect({-r, -r, 2.f * r, 2.f * r}, 0.3f * r, b.Gradient(c.skin));
+            break;
+        case RigHeadShape::Oval:
+            b.Ellipse({}, {0.85f * r, 1.1f * r}, b.Gradient(c.skin));
+            break;
     }
     Eyes(b, rig, r, c);
     Headwear(b, rig, r, c);
@@ -146,14 +166,17 @@ void Head(Brush& b, const RigDescription& rig, const RigLayout& l, const RigPale
 }
 
 // In the weapon's frame: the grip at the origin, pointing along +y.
-void Weapon(Brush& b, const RigDescription& rig, const RigLayout& l, const RigPalette& c, const RigPose& pose) {
+void Weapon(Brush& b, const RigDescription& rig, const RigLayout& l, const RigPalette& c,
+            const RigPose& pose) {
     const float len = rig.weaponLength;
     int from = b.Mark();
     switch (rig.weapon) {
-        case RigWeapon::None: return;
+        case RigWeapon::None:
+            return;
         case RigWeapon::Sword: {
-            std::array<Vector2, 5> blade{Vector2{-0.035f, 0.05f}, Vector2{0.035f, 0.05f}, Vector2{0.035f, 0.86f * len},
-                                         Vector2{0.f, len}, Vector2{-0.035f, 0.86f * len}};
+            std::array<Vector2, 5> blade{Vector2{-0.035f, 0.05f}, Vector2{0.035f, 0.05f},
+                                         Vector2{0.035f, 0.86f * len}, Vector2{0.f, len},
+                                         Vector2{-0.035f, 0.86f * len}};
             b.mesh.Polygon(blade, b(c.weapon));
             b.mesh.Line({0.f, 0.08f}, {0.f, 0.84f * len}, 0.012f, b(Darker(c.weapon, 0.8f)));
             b.mesh.RoundedRect({-0.09f, 0.03f, 0.18f, 0.035f}, 0.01f, b(c.accent));
@@ -163,15 +186,16 @@ void Weapon(Brush& b, const RigDescription& rig, const RigLayout& l, const RigPa
         }
         case RigWeapon::Axe: {
             b.mesh.RoundedRect({-0.022f, -0.08f, 0.044f, len + 0.06f}, 0.015f, b(Darker(c.trim, 0.55f)));
-            std::array<Vector2, 5> head{Vector2{0.02f, 0.6f * len}, Vector2{0.16f, 0.5f * len}, Vector2{0.22f, 0.78f * len},
-                                        Vector2{0.16f, 1.03f * len}, Vector2{0.02f, 0.95f * len}};
+            std::array<Vector2, 5> head{Vector2{0.02f, 0.6f * len}, Vector2{0.16f, 0.5f * len},
+                                        Vector2{0.22f, 0.78f * len}, Vector2{0.16f, 1.03f * len},
+                                        Vector2{0.02f, 0.95f * len}};
             b.mesh.Polygon(head, b(c.weapon));
             break;
         }
         case RigWeapon::Spear: {
             b.mesh.RoundedRect({-0.016f, -0.3f * len, 0.032f, 0.9f * len}, 0.012f, b(Darker(c.trim, 0.55f)));
-            std::array<Vector2, 4> tip{Vector2{-0.05f, 0.58f * len}, Vector2{0.f, 0.54f * len}, Vector2{0.05f, 0.58f * len},
-                                       Vector2{0.f, 0.72f * len}};
+            std::array<Vector2, 4> tip{Vector2{-0.05f, 0.58f * len}, Vector2{0.f, 0.54f * len},
+                                       Vector2{0.05f, 0.58f * len}, Vector2{0.f, 0.72f * len}};
             b.mesh.Polygon(tip, b(c.weapon));
             break;
         }
@@ -193,7 +217,8 @@ void Weapon(Brush& b, const RigDescription& rig, const RigLayout& l, const RigPa
         case RigWeapon::Staff: {
             float glow = pose.weaponAction;
             b.mesh.RoundedRect({-0.018f, -0.35f * len, 0.036f, len}, 0.015f, b(Darker(c.trim, 0.55f)));
-            if (glow > 0.f) b.mesh.Circle({0.f, 0.7f * len}, 0.07f + 0.09f * glow, b(c.accent.WithAlpha(0.35f * glow)));
+            if (glow > 0.f)
+                b.mesh.Circle({0.f, 0.7f * len}, 0.07f + 0.09f * glow, b(c.accent.WithAlpha(0.35f * glow)));
             b.mesh.Circle({0.f, 0.7f * len}, 0.07f, b.Gradient(c.accent));
             break;
         }
@@ -213,8 +238,8 @@ void Weapon(Brush& b, const RigDescription& rig, const RigLayout& l, const RigPa
 
 }  // namespace
 
-void RigPainter::Build(ShapeBuilder& mesh, const RigDescription& rig, const RigPalette& c, const RigPose& pose,
-                       const RigLayout& l, const Affine2& toTarget, Color tint) {
+void RigPainter::Build(ShapeBuilder& mesh, const RigDescription& rig, const RigPalette& c,
+                       const RigPose& pose, const RigLayout& l, const Affine2& toTarget, Color tint) {
     Affine2 toScreen = toTarget * l.root;
     int first = mesh.vertexCount();
     mesh.SetYDown(false);

@@ -17,8 +17,8 @@ class RigPainter {
 public:
     // Appends the figure to `mesh`, mapped into the target by `toTarget` (from the object's local
     // space) and multiplied by `tint`.
-    static void Build(ShapeBuilder& mesh, const RigDescription& rig, const RigPalette& palette, const RigPose& pose,
-                      const RigLayout& layout, const Affine2& toTarget, Color tint);
+    static void Build(ShapeBuilder& mesh, const RigDescription& rig, const RigPalette& palette,
+                      const RigPose& pose, const RigLayout& layout, const Affine2& toTarget, Color tint);
 };
 
 }  // namespace Engine

@@ -12,14 +12,14 @@ struct RigPose {
     Vector2 rootScale{1.f, 1.f};  // about the feet
     float bodyLean = 0.f;         // about the hips
     float headTilt = 0.f;
-    float frontArm = 0.f;         // the weapon arm
+    float frontArm = 0.f;  // the weapon arm
     float backArm = 0.f;
     float frontLeg = 0.f;
     float backLeg = 0.f;
-    float weaponAngle = 0.f;      // relative to the front arm
-    float weaponAction = 0.f;     // 0..1: bow draw, muzzle flash, staff glow
-    float capeSway = 0.f;         // 0 hangs, 1 blown back
-    float flash = 0.f;            // 0..1 towards white
+    float weaponAngle = 0.f;   // relative to the front arm
+    float weaponAction = 0.f;  // 0..1: bow draw, muzzle flash, staff glow
+    float capeSway = 0.f;      // 0 hangs, 1 blown back
+    float flash = 0.f;         // 0..1 towards white
     float alpha = 1.f;
 };
 

@@ -51,7 +51,6 @@ public:
     bool updateUnscaled() const { return _unscaled; }
     void SetUpdateUnscaled(bool unscaled) { _unscaled = unscaled; }
 
-    const RigPose& pose() const { return _pose; }
     // A bone point (see RigBone) in the owner's local space; false for an unknown name.
     bool TryGetBonePosition(std::string_view bone, Vector2& out) const;
     // As TryGetBonePosition; an unknown name logs an error (once per skeleton) and gives the origin.

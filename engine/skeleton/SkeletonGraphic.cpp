@@ -5,11 +5,17 @@
 
 namespace Engine {
 
-SkeletonGraphic::SkeletonGraphic() : _skeleton(RigLibrary::Default()) { SetRaycastTarget(false); }
+SkeletonGraphic::SkeletonGraphic() : _skeleton(RigLibrary::Default()) {
+    SetRaycastTarget(false);
+}
 
-SkeletonGraphic::SkeletonGraphic(std::string_view kind) : _skeleton(RigLibrary::Get(kind)) { SetRaycastTarget(false); }
+SkeletonGraphic::SkeletonGraphic(std::string_view kind) : _skeleton(RigLibrary::Get(kind)) {
+    SetRaycastTarget(false);
+}
 
-void SkeletonGraphic::SetRig(std::string_view kind) { _skeleton.SetRig(RigLibrary::Get(kind)); }
+void SkeletonGraphic::SetRig(std::string_view kind) {
+    _skeleton.SetRig(RigLibrary::Get(kind));
+}
 
 Vector2 SkeletonGraphic::GetBoneCanvasPosition(std::string_view bone) const {
     Vector2 local = RigToLocal().Apply(_skeleton.GetBonePosition(bone));
@@ -17,7 +23,9 @@ Vector2 SkeletonGraphic::GetBoneCanvasPosition(std::string_view bone) const {
     return rect ? rect->localToCanvas().Apply(local) : local;
 }
 
-void SkeletonGraphic::Update() { _skeleton.Update(); }
+void SkeletonGraphic::Update() {
+    _skeleton.Update();
+}
 
 void SkeletonGraphic::Draw(const UiDrawContext& context) {
     Color color = drawColor();

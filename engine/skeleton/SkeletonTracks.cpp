@@ -75,7 +75,9 @@ TrackEntry SkeletonTracks::GetCurrent(int track) const {
     return Handle(_current[std::size_t(track)]);
 }
 
-std::string_view SkeletonTracks::currentAnimationName(int track) const { return GetCurrent(track).animationName(); }
+std::string_view SkeletonTracks::currentAnimationName(int track) const {
+    return GetCurrent(track).animationName();
+}
 
 int SkeletonTracks::Acquire(const RigClip& clip, int track, bool loop) {
     int slot;

@@ -42,7 +42,8 @@ public:
     void SetOnComplete(CompleteCallback callback);
 
     bool operator==(const TrackEntry& o) const {
-        return _tracks == o._tracks && _slot == o._slot && _generation == o._generation && valid() == o.valid();
+        return _tracks == o._tracks && _slot == o._slot && _generation == o._generation &&
+               valid() == o.valid();
     }
 
 private:

@@ -27,7 +27,9 @@ protected:
     Animator* animator = nullptr;
 
     // A UI object, as the overlays a canvas group fades are.
-    void SetUp() override { animator = GameObject::Create<RectTransform>("Overlay")->AddComponent<Animator>(); }
+    void SetUp() override {
+        animator = GameObject::Create<RectTransform>("Overlay")->AddComponent<Animator>();
+    }
 
     // Frames of a power-of-two length, so clip times add up exactly.
     static void Run(float seconds, float dt = 1.f / 64.f) {
@@ -39,7 +41,8 @@ protected:
 TEST_F(AnimatorTest, ClipLengthsAreExplicitOrTheLastKeyAndReadableByName) {
     animator->AddClip(Clip("FadeIn", 0.75f));
     auto derived = std::make_shared<AnimationClip>("FadeOut");
-    derived->AddCurve("", AnimationProperty::Of(AnimationProperty::Kind::Alpha), AnimationCurve::Linear(0, 1, 1.5f, 0));
+    derived->AddCurve("", AnimationProperty::Of(AnimationProperty::Kind::Alpha),
+                      AnimationCurve::Linear(0, 1, 1.5f, 0));
     animator->AddClip(derived);
 
     EXPECT_FLOAT_EQ(animator->GetClipLength("FadeIn"), 0.75f);
@@ -137,9 +140,11 @@ TEST_F(AnimatorTest, AnimatesChildTransformsByPath) {
     auto* icon = GameObject::Create("Icon", panel->transform());
     icon->transform()->SetLocalPosition({5.f, 0.f, 2.f});
     auto clip = Clip("Pop", 1.f);
-    clip->AddCurve("Panel/Icon", AnimationProperty::Parse("localPosition.y"), AnimationCurve::Linear(0, 0, 1, 10))
+    clip->AddCurve("Panel/Icon", AnimationProperty::Parse("localPosition.y"),
+                   AnimationCurve::Linear(0, 0, 1, 10))
         .AddCurve("Panel/Icon", AnimationProperty::Parse("localScale"), AnimationCurve::Linear(0, 1, 1, 3))
-        .AddCurve("Panel", AnimationProperty::Parse("localEulerAngles.z"), AnimationCurve::Linear(0, 0, 1, 90));
+        .AddCurve("Panel", AnimationProperty::Parse("localEulerAngles.z"),
+                  AnimationCurve::Linear(0, 0, 1, 90));
     animator->AddClip(clip);
     animator->Play("Pop");
     Run(0.5f);
@@ -200,7 +205,8 @@ TEST_F(AnimatorTest, EventsFireOncePerPassIncludingTheEndOfAOneShot) {
 TEST_F(AnimatorTest, AnEventThatRestartsItsLayerEndsThePass) {
     auto clip = Clip("Once", 1.f);
     int first = 0, second = 0;
-    clip->AddEvent({0.5f, "Restart", [&] {
+    clip->AddEvent({0.5f, "Restart",
+                    [&] {
                         ++first;
                         if (first == 1) animator->Play("Once", 0, 0.f);
                     }})

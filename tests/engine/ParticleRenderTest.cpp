@@ -34,7 +34,8 @@ TEST_F(ParticleRenderTest, ParticlesDrawAsCirclesOrSoftSquaresWhereTheyAre) {
         ParticleSystem::RenderMode mode;
         bool cornerPainted;  // a point inside the square but outside the circle
     };
-    for (Case c : {Case{ParticleSystem::RenderMode::Circle, false}, Case{ParticleSystem::RenderMode::SoftSquare, true}}) {
+    for (Case c : {Case{ParticleSystem::RenderMode::Circle, false},
+                   Case{ParticleSystem::RenderMode::SoftSquare, true}}) {
         SCOPED_TRACE(int(c.mode));
         ParticleSystem* ps = Dot(c.mode);
         Frame();

@@ -62,7 +62,8 @@ TEST_F(ParticleSystemTest, RateEmitsItsCountPerSecondWhateverTheFrameLength) {
         float rate;
         float dt;
     };
-    for (Case c : {Case{10.f, 1.f / 64.f}, Case{50.f, 1.f / 64.f}, Case{50.f, 1.f / 4.f}, Case{64.f, 1.f / 16.f}}) {
+    for (Case c :
+         {Case{10.f, 1.f / 64.f}, Case{50.f, 1.f / 64.f}, Case{50.f, 1.f / 4.f}, Case{64.f, 1.f / 16.f}}) {
         SCOPED_TRACE(testing::Message() << "rate " << c.rate << " dt " << c.dt);
         auto* ps = MakeSystem();
         ps->SetStartLifetime(10.f);

@@ -46,7 +46,8 @@ protected:
         return mesh;
     }
     static bool HasColor(const ShapeBuilder& mesh, const std::function<bool(Color)>& test) {
-        return std::any_of(mesh.vertices().begin(), mesh.vertices().end(), [&](const Vertex& v) { return test(v.color); });
+        return std::any_of(mesh.vertices().begin(), mesh.vertices().end(),
+                           [&](const Vertex& v) { return test(v.color); });
     }
 };
 
@@ -76,11 +77,14 @@ TEST_F(SkeletonAnimationTest, ClipsMoveTheBonePoints) {
         std::function<void(Vector2 head, Vector2 tip, Vector2 root)> check;
     };
     const Case cases[] = {
-        {"attack", 0.3f, [&](Vector2, Vector2 tip, Vector2) { EXPECT_GT(tip.y, rest[1].y + 0.2f) << "raised to swing"; }},
+        {"attack", 0.3f,
+         [&](Vector2, Vector2 tip, Vector2) { EXPECT_GT(tip.y, rest[1].y + 0.2f) << "raised to swing"; }},
         {"die", 1.f, [&](Vector2 head, Vector2, Vector2) { EXPECT_LT(head.y, 0.4f) << "fallen"; }},
         {"win", 0.5f, [&](Vector2, Vector2, Vector2 root) { EXPECT_GT(root.y, 0.2f) << "in the air"; }},
-        {"spawn", 0.f, [&](Vector2 head, Vector2, Vector2) { EXPECT_LT(head.y, 0.05f) << "popping in from nothing"; }},
-        {"move", 0.15f, [&](Vector2 head, Vector2, Vector2) { EXPECT_NE(head.x, rest[0].x) << "leaning into the walk"; }},
+        {"spawn", 0.f,
+         [&](Vector2 head, Vector2, Vector2) { EXPECT_LT(head.y, 0.05f) << "popping in from nothing"; }},
+        {"move", 0.15f,
+         [&](Vector2 head, Vector2, Vector2) { EXPECT_NE(head.x, rest[0].x) << "leaning into the walk"; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.clip);
@@ -134,7 +138,8 @@ TEST_F(SkeletonAnimationTest, TintMultipliesEveryColour) {
     anim->skeleton().SetTint({0.4f, 0.4f, 0.4f, 0.5f});
     ShapeBuilder mesh = Mesh();
     ASSERT_GT(mesh.vertexCount(), 100);
-    EXPECT_FALSE(HasColor(mesh, [](Color c) { return c.r > 0.41f || c.g > 0.41f || c.b > 0.41f || c.a > 0.51f; }));
+    EXPECT_FALSE(
+        HasColor(mesh, [](Color c) { return c.r > 0.41f || c.g > 0.41f || c.b > 0.41f || c.a > 0.51f; }));
 }
 
 TEST_F(SkeletonAnimationTest, HitFlashesWhiteAndDeathFadesOut) {

@@ -62,19 +62,21 @@ TEST(SkeletonRigTest, EachBadFieldIsReportedWithFileAndFieldAndKeepsItsDefault) 
         const char* json;
         const char* message;
     };
-    for (Case c : {Case{R"({"scale": -2})", "Rig Rigs/bad.json: scale is -2"},
-                   Case{R"({"scale": "big"})", "scale must be a number"},
-                   Case{R"({"body": {"shape": "blob"}})", "body.shape is \"blob\", not one of box, round, barrel, slim"},
-                   Case{R"({"head": 3})", "head must be an object"},
-                   Case{R"({"weapon": {"type": "laser"}})", "weapon.type is \"laser\""},
-                   Case{R"({"accessories": ["wings"]})", "accessories has \"wings\""},
-                   Case{R"({"colors": {"body": "red"}})", "colors.body must be a colour"},
-                   Case{R"({"colors": {"hair": "#000000"}})", "colors.hair is not a part"},
-                   Case{R"({"skins": {"x": 1}})", "skins.x must be an object"},
-                   Case{R"({"clips": {"fly": {"length": 1}}})", "clips.fly is a new clip and needs a \"motion\""},
-                   Case{R"({"clips": {"idle": {"motion": "sleep"}}})", "clips.idle.motion is not one of"},
-                   Case{R"({"clips": {"idle": {"length": 0}}})", "clips.idle.length is 0"},
-                   Case{R"({"colour": {}})", "colour is not a rig field"}}) {
+    for (Case c :
+         {Case{R"({"scale": -2})", "Rig Rigs/bad.json: scale is -2"},
+          Case{R"({"scale": "big"})", "scale must be a number"},
+          Case{R"({"body": {"shape": "blob"}})",
+               "body.shape is \"blob\", not one of box, round, barrel, slim"},
+          Case{R"({"head": 3})", "head must be an object"},
+          Case{R"({"weapon": {"type": "laser"}})", "weapon.type is \"laser\""},
+          Case{R"({"accessories": ["wings"]})", "accessories has \"wings\""},
+          Case{R"({"colors": {"body": "red"}})", "colors.body must be a colour"},
+          Case{R"({"colors": {"hair": "#000000"}})", "colors.hair is not a part"},
+          Case{R"({"skins": {"x": 1}})", "skins.x must be an object"},
+          Case{R"({"clips": {"fly": {"length": 1}}})", "clips.fly is a new clip and needs a \"motion\""},
+          Case{R"({"clips": {"idle": {"motion": "sleep"}}})", "clips.idle.motion is not one of"},
+          Case{R"({"clips": {"idle": {"length": 0}}})", "clips.idle.length is 0"},
+          Case{R"({"colour": {}})", "colour is not a rig field"}}) {
         SCOPED_TRACE(c.json);
         LogCapture log;
         RigDescription rig = Parse(c.json, "Rigs/bad.json");
@@ -104,9 +106,10 @@ protected:
 TEST_F(RigLibraryTest, BrokenOrMissingFilesGiveTheDefaultRigAndAnErrorNamingTheFile) {
     assets.Put("Rigs/broken.json", "{ \"name\": \"broken\", ");
     assets.Put("Rigs/list.json", "[1, 2]");
-    for (auto [kind, message] : {std::tuple{"broken", "Rig Rigs/broken.json: missing or not valid JSON; using the default rig"},
-                                 std::tuple{"absent", "Rig Rigs/absent.json: missing or not valid JSON"},
-                                 std::tuple{"list", "Rig Rigs/list.json: document is not a JSON object"}}) {
+    for (auto [kind, message] :
+         {std::tuple{"broken", "Rig Rigs/broken.json: missing or not valid JSON; using the default rig"},
+          std::tuple{"absent", "Rig Rigs/absent.json: missing or not valid JSON"},
+          std::tuple{"list", "Rig Rigs/list.json: document is not a JSON object"}}) {
         SCOPED_TRACE(kind);
         LogCapture log;
         auto rig = RigLibrary::Get(kind);
@@ -143,7 +146,8 @@ TEST(SkeletonShippedRigsTest, ParseWithoutErrorsAndDifferInLook) {
         RigDescription rig = RigDescription::FromJson(doc, entry.path().filename().string());
         EXPECT_EQ(log.lines().size(), 0u) << log.lines()[0].text;
         EXPECT_EQ(rig.name, entry.path().stem().string());
-        looks.insert({int(rig.weapon), int(rig.bodyShape), int(rig.headShape), rig.accessories, rig.palette.body.r});
+        looks.insert(
+            {int(rig.weapon), int(rig.bodyShape), int(rig.headShape), rig.accessories, rig.palette.body.r});
         ++count;
     }
     EXPECT_GE(count, 4);

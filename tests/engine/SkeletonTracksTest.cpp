@@ -93,7 +93,8 @@ TEST_F(SkeletonTracksTest, EntryAndGlobalTimeScalesMultiply) {
     struct Case {
         float entry, global, secondsToFinish;
     };
-    for (Case c : {Case{2.f, 1.f, 0.375f}, Case{1.f, 0.5f, 1.5f}, Case{2.f, 0.5f, 0.75f}, Case{1.f, 1.f, 0.75f}}) {
+    for (Case c :
+         {Case{2.f, 1.f, 0.375f}, Case{1.f, 0.5f, 1.5f}, Case{2.f, 0.5f, 0.75f}, Case{1.f, 1.f, 0.75f}}) {
         SCOPED_TRACE(testing::Message() << "entry " << c.entry << " global " << c.global);
         tracks.SetTimeScale(c.global);
         TrackEntry attack = tracks.SetAnimation(0, "attack", false);
