@@ -15,6 +15,7 @@
 #include "engine/render/Window.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/Storage.h"
+#include "framework/singleton/AssetSingletonRegistry.h"
 
 namespace {
 
@@ -30,6 +31,11 @@ int Boot(const Engine::LaunchOptions& options) {
     Application::SetHeadless(options.headless);
     Log::Info("Merge Vanguard " + std::string(Application::version()) + ", seed " + std::to_string(seed) +
               (options.headless ? ", headless" : ""));
+    // A broken settings asset stops the game here, with its file and reason already logged, rather
+    // than failing later on an empty instance.
+    auto assetErrors = Quorix::Framework::AssetSingletonRegistry::ValidateAll();
+    for (const auto& e : assetErrors) std::fprintf(stderr, "merge-vanguard: %s\n", e.c_str());
+    if (!assetErrors.empty()) return 1;
     return 0;
 }
 
