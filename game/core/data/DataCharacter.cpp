@@ -12,9 +12,12 @@ void DataCharacter::Init() {
 
 std::vector<bool>* DataCharacter::GetUnlockState(CharacterType type) {
     switch (type) {
-        case CharacterType::Melee: return &meleeUnlockState();
-        case CharacterType::Ranged: return &rangedUnlockState();
-        default: return nullptr;
+        case CharacterType::Melee:
+            return &meleeUnlockState();
+        case CharacterType::Ranged:
+            return &rangedUnlockState();
+        default:
+            return nullptr;
     }
 }
 
@@ -32,22 +35,31 @@ bool DataCharacter::GetUnlockState(CharacterType type, int level) {
 }
 
 void DataCharacter::SetUnlockState(CharacterType type, int level, bool isUnlocked) {
-    if (std::vector<bool>* states = Reach(type, level)) (*states)[static_cast<std::size_t>(level)] = isUnlocked;
+    if (std::vector<bool>* states = Reach(type, level))
+        (*states)[static_cast<std::size_t>(level)] = isUnlocked;
 }
 
 int DataCharacter::GetPurchaseCount(CharacterType type) {
     switch (type) {
-        case CharacterType::Melee: return meleePurchaseCount();
-        case CharacterType::Ranged: return rangedPurchaseCount();
-        default: return 0;
+        case CharacterType::Melee:
+            return meleePurchaseCount();
+        case CharacterType::Ranged:
+            return rangedPurchaseCount();
+        default:
+            return 0;
     }
 }
 
 void DataCharacter::AddPurchaseCount(CharacterType type) {
     switch (type) {
-        case CharacterType::Melee: ++instance()._meleePurchaseCount; break;
-        case CharacterType::Ranged: ++instance()._rangedPurchaseCount; break;
-        default: break;
+        case CharacterType::Melee:
+            ++instance()._meleePurchaseCount;
+            break;
+        case CharacterType::Ranged:
+            ++instance()._rangedPurchaseCount;
+            break;
+        default:
+            break;
     }
 }
 

@@ -28,9 +28,17 @@ void DataConfigLevel::Write(Text& text, std::string value) {
     text->SetValue(std::move(value));
 }
 
-const std::string& DataConfigLevel::data() { return Read(instance()._data); }
-void DataConfigLevel::SetData(std::string text) { Write(instance()._data, std::move(text)); }
-const std::string& DataConfigLevel::waveData() { return Read(instance()._waveData); }
-void DataConfigLevel::SetWaveData(std::string text) { Write(instance()._waveData, std::move(text)); }
+const std::string& DataConfigLevel::data() {
+    return Read(instance()._data);
+}
+void DataConfigLevel::SetData(std::string text) {
+    Write(instance()._data, std::move(text));
+}
+const std::string& DataConfigLevel::waveData() {
+    return Read(instance()._waveData);
+}
+void DataConfigLevel::SetWaveData(std::string text) {
+    Write(instance()._waveData, std::move(text));
+}
 
 }  // namespace Game

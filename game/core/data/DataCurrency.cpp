@@ -4,8 +4,10 @@ namespace Game {
 
 Quorix::Framework::QValue<float>* DataCurrency::Get(CurrencyType type) {
     switch (type) {
-        case CurrencyType::Coin: return &coin();
-        case CurrencyType::Gem: return &gem();
+        case CurrencyType::Coin:
+            return &coin();
+        case CurrencyType::Gem:
+            return &gem();
     }
     return nullptr;
 }

@@ -14,7 +14,9 @@ class DataShop final : public Quorix::Framework::QDataBlock<DataShop> {
 public:
     // The starter pack has been taken.
     static Quorix::Framework::QValue<bool>& packStarter() { return instance()._packStarter; }
-    static Quorix::Framework::QValue<int>& currencyFreeRewardRemain() { return instance()._currencyFreeRewardRemain; }
+    static Quorix::Framework::QValue<int>& currencyFreeRewardRemain() {
+        return instance()._currencyFreeRewardRemain;
+    }
     // Ticks of the last daily reset.
     static Quorix::Framework::QValue<std::int64_t>& lastTimeReset() { return instance()._lastTimeReset; }
 

@@ -26,8 +26,11 @@ void GamePool::Awake() {
     (void)s_hooked;
     s_pool = std::make_unique<Pools>();
     for (const GamePoolConfig& config : _configs) {
-        auto [it, added] = s_pool->try_emplace(config.item(), Entry{MakePool(config), config.keepAcrossScenes()});
-        if (!added) Engine::Log::Error("GamePool: template '" + config.item() + "' is configured twice; the first entry is used");
+        auto [it, added] =
+            s_pool->try_emplace(config.item(), Entry{MakePool(config), config.keepAcrossScenes()});
+        if (!added)
+            Engine::Log::Error("GamePool: template '" + config.item() +
+                               "' is configured twice; the first entry is used");
     }
 }
 
@@ -39,7 +42,8 @@ void GamePool::Start() {
 
 void GamePool::OnDestroy() {
     if (isInstance() && AppCallback::hasInstance())
-        AppCallback::instance()->eventActiveSceneChanged.Unsubscribe(this, &GamePool::AppCallback_ActiveSceneChanged);
+        AppCallback::instance()->eventActiveSceneChanged.Unsubscribe(
+            this, &GamePool::AppCallback_ActiveSceneChanged);
     ComponentSingleton::OnDestroy();
 }
 
@@ -61,8 +65,9 @@ std::shared_ptr<GamePoolItem::Pool> GamePool::MakePool(const GamePoolConfig& con
         return item;
     };
     auto pool = std::make_shared<GamePoolItem::Pool>(
-        std::move(create), &Quorix::Framework::ActivatePooled<Handle>, &Quorix::Framework::DeactivatePooled<Handle>,
-        false, true, GamePoolItem::Pool::k_UnsetCapacityValue, GamePoolItem::Pool::kDefaultMaxSize);
+        std::move(create), &Quorix::Framework::ActivatePooled<Handle>,
+        &Quorix::Framework::DeactivatePooled<Handle>, false, true, GamePoolItem::Pool::k_UnsetCapacityValue,
+        GamePoolItem::Pool::kDefaultMaxSize);
     *self = pool;
     return pool;
 }

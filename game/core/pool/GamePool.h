@@ -42,7 +42,8 @@ private:
     using Pools = std::map<std::string, Entry, std::less<>>;
 
     static std::shared_ptr<GamePoolItem::Pool> MakePool(const GamePoolConfig& config);
-    void AppCallback_ActiveSceneChanged(const Engine::SceneManager::SceneInfo& previous, Engine::Scene& current);
+    void AppCallback_ActiveSceneChanged(const Engine::SceneManager::SceneInfo& previous,
+                                        Engine::Scene& current);
 
     std::vector<GamePoolConfig> _configs;
 

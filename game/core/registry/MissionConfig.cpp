@@ -4,7 +4,9 @@
 
 namespace Game {
 
-MissionData& MissionConfig::data() const { return DataMission::Get(_id); }
+MissionData& MissionConfig::data() const {
+    return DataMission::Get(_id);
+}
 
 bool MissionConfig::isReadyToClaim() const {
     const MissionData& progress = data();

@@ -21,7 +21,8 @@ struct Quorix::Framework::SavedType<Engine::Ease> {
             ease = static_cast<Engine::Ease>(raw);
             return;
         }
-        if (!json.is_string()) throw FieldError(std::string("expected an ease name, found ") + json.type_name());
+        if (!json.is_string())
+            throw FieldError(std::string("expected an ease name, found ") + json.type_name());
         const std::string& name = json.get_ref<const std::string&>();
         for (int i = 0; i < kEnumNameRange; ++i) {
             const auto candidate = static_cast<Engine::Ease>(i);

@@ -18,8 +18,12 @@ public:
     static constexpr std::int64_t kUnixEpochTicks = 621'355'968'000'000'000;
 
     static DateTime Now() { return std::chrono::time_point_cast<Ticks>(std::chrono::system_clock::now()); }
-    static constexpr DateTime FromTicks(std::int64_t ticks) { return DateTime(Ticks(ticks - kUnixEpochTicks)); }
-    static constexpr std::int64_t ToTicks(DateTime time) { return time.time_since_epoch().count() + kUnixEpochTicks; }
+    static constexpr DateTime FromTicks(std::int64_t ticks) {
+        return DateTime(Ticks(ticks - kUnixEpochTicks));
+    }
+    static constexpr std::int64_t ToTicks(DateTime time) {
+        return time.time_since_epoch().count() + kUnixEpochTicks;
+    }
     // Midnight (UTC) of the day the time falls on.
     static constexpr DateTime Date(DateTime time) { return std::chrono::floor<std::chrono::days>(time); }
 };

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include "GameFixture.h"
+#include "engine/app/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
+#include "framework/events/StaticBus.h"
+#include "game/core/boot/GameConstant.h"
+#include "game/core/boot/GameManager.h"
+#include "game/core/boot/GameMasterInit.h"
+#include "game/core/data/DataSettings.h"
+#include "platform/haptics/Haptics.h"
+
+using namespace Game;
+using Engine::Application;
+using Engine::GameObject;
+using Quorix::Framework::StaticBus;
+
+namespace {
+
+class CoreBootTest : public GameTest {};
+
+TEST_F(CoreBootTest, OnAPhoneTheFrameRateFollowsTheDisplayUpTo60WithoutVSync) {
+    struct Case {
+        int refreshRate;
+        int targetFrameRate;
+    };
+    for (const Case c : {Case{120, 60}, Case{60, 60}, Case{30, 30}}) {
+        Application::Reset();
+        Application::SetScreenRefreshRate(c.refreshRate);
+        GameMasterInit::InitFrameRate(true);
+        EXPECT_EQ(Application::targetFrameRate(), c.targetFrameRate) << c.refreshRate;
+        EXPECT_EQ(Application::vSyncCount(), 0) << c.refreshRate;
+    }
+}
+
+TEST_F(CoreBootTest, ElsewhereTheFrameRateAndVSyncAreLeftAlone) {
+    Application::SetScreenRefreshRate(144);
+    Application::SetTargetFrameRate(90);
+    GameMasterInit::InitFrameRate(false);
+    EXPECT_EQ(Application::targetFrameRate(), 90);
+    EXPECT_EQ(Application::vSyncCount(), 1);
+    GameMasterInit::RuntimeInit();  // this desktop build is not a phone
+    EXPECT_EQ(Application::targetFrameRate(), 90);
+}
+
+TEST_F(CoreBootTest, TheHapticsSwitchFollowsTheSavedVibrationSettingOneWay) {
+    WriteBlockFile(DataSettings::fileName(), {{"_vibration", false}});
+    GameMasterInit::RuntimeInit();
+    EXPECT_FALSE(Platform::Haptics::enabled());
+
+    DataSettings::vibration().SetValue(true);
+    EXPECT_TRUE(Platform::Haptics::enabled());
+    DataSettings::vibration().SetValue(false);
+    EXPECT_FALSE(Platform::Haptics::enabled());
+
+    Platform::Haptics::SetEnabled(true);
+    EXPECT_FALSE(DataSettings::vibration().value());
+}
+
+TEST_F(CoreBootTest, PlayerAndEnemyLayersAreLookedUpByName) {
+    Engine::LayerMask::SetLayerName(8, "Player");
+    Engine::LayerMask::SetLayerName(9, "Enemy");
+    GameConstant::RuntimeInit();
+    EXPECT_EQ(GameConstant::layerMaskPlayer(), 8);
+    EXPECT_EQ(GameConstant::layerMaskEnemy(), 9);
+
+    Engine::LayerMask::Reset();
+    GameConstant::RuntimeInit();
+    EXPECT_EQ(GameConstant::layerMaskPlayer(), -1);
+    EXPECT_EQ(GameConstant::layerMaskEnemy(), -1);
+}
+
+class GameManagerTest : public GameTest {
+protected:
+    static GameManager* CreateManager() {
+        return GameObject::Create("GameManager")->AddComponent<GameManager>();
+    }
+};
+
+TEST_F(GameManagerTest, TheStateBecomesStartedWithTheBattleAndStaysSo) {
+    GameManager* manager = CreateManager();
+    EXPECT_EQ(GameManager::instance(), manager);
+    EXPECT_EQ(GameManager::state(), GameState::None);
+    StaticBus<EventBattleStart>::Post({});
+    EXPECT_EQ(GameManager::state(), GameState::Started);
+    StaticBus<EventBattleStart>::Post({});
+    EXPECT_EQ(GameManager::state(), GameState::Started);
+}
+
+TEST_F(GameManagerTest, ANewSceneBringsANewManagerThatStartsAtNone) {
+    GameManager* first = CreateManager();
+    StaticBus<EventBattleStart>::Post({});
+    GameObject::DestroyImmediate(first->gameObject());
+    EXPECT_EQ(GameManager::instance(), nullptr);
+    EXPECT_EQ(GameManager::state(), GameState::None);
+    StaticBus<EventBattleStart>::Post({});  // nobody left to hear it
+
+    CreateManager();
+    EXPECT_EQ(GameManager::state(), GameState::None);
+}
+
+TEST_F(GameManagerTest, SceneSettingsAreReadThroughTheLiveManager) {
+    EXPECT_FALSE(GameManager::useWaveConfig());
+    EXPECT_EQ(GameManager::BossPos(), nullptr);
+    GameManager* manager = CreateManager();
+    GameObject* bossPos = GameObject::Create("BossPos");
+    GameObject* bulletStart = GameObject::Create("PumpkinBulletStart");
+    GameObject* chaseEnd = GameObject::Create("ChaseSkillEnd");
+    manager->SetUseWaveConfig(true);
+    manager->SetBossPos(bossPos->transform());
+    manager->SetPumpkinBulletStart(bulletStart->transform());
+    manager->SetChaseSkillEnd(chaseEnd->transform());
+    EXPECT_TRUE(GameManager::useWaveConfig());
+    EXPECT_EQ(GameManager::BossPos(), bossPos->transform());
+    EXPECT_EQ(GameManager::pumpkinBulletStart(), bulletStart->transform());
+    EXPECT_EQ(manager->ChaseSkillEnd(), chaseEnd->transform());
+
+    GameObject::DestroyImmediate(bossPos);
+    EXPECT_EQ(GameManager::BossPos(), nullptr);
+}
+
+}  // namespace
