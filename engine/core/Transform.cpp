@@ -9,6 +9,7 @@
 namespace Engine {
 namespace {
 std::uint64_t s_changeCounter = 0;
+std::uint64_t s_siblingOrderChanges = 0;
 
 float SafeDiv(float a, float b) { return std::fabs(b) > Mathf::Epsilon ? a / b : 0.f; }
 }  // namespace
@@ -16,6 +17,9 @@ float SafeDiv(float a, float b) { return std::fabs(b) > Mathf::Epsilon ? a / b :
 Transform::~Transform() = default;
 
 void Transform::Touch() { _stamp = ++s_changeCounter; }
+
+std::uint64_t Transform::changeCount() { return s_changeCounter; }
+std::uint64_t Transform::siblingOrderChangeCount() { return s_siblingOrderChanges; }
 
 std::uint64_t Transform::changeStamp() const {
     std::uint64_t s = _stamp;
@@ -127,6 +131,7 @@ void Transform::SetSiblingIndex(int index) {
         std::rotate(first + from, first + from + 1, first + to + 1);
     else
         std::rotate(first + to, first + from, first + from + 1);
+    ++s_siblingOrderChanges;
     Touch();
 }
 

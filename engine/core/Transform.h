@@ -60,6 +60,10 @@ public:
 
     // Grows on every change of this transform or of one above it; lets systems skip unchanged ones.
     std::uint64_t changeStamp() const;
+    // Grows on every change of any transform; lets systems that cache a whole tree skip a quiet frame.
+    static std::uint64_t changeCount();
+    // Grows on every change of a sibling order: cached draw orders must be rebuilt.
+    static std::uint64_t siblingOrderChangeCount();
 
 protected:
     bool receivesFrameCallbacks() const override { return false; }

@@ -3,6 +3,7 @@
 #include "RenderFixture.h"
 #include "engine/render/Texture.h"
 #include "engine/render/world/RenderPipeline.h"
+#include "engine/text/TextRenderer.h"
 #include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/core/Canvas.h"
 #include "engine/ui/core/CanvasGroup.h"
@@ -140,4 +141,22 @@ TEST_F(UiDrawTest, TextDrawsInsideItsRectByAlignment) {
         }
     EXPECT_GT(litRight, 20);
     EXPECT_EQ(litLeft, 0);
+}
+
+TEST_F(UiDrawTest, TextRasterisesOnlyWhenItsLookChanges) {
+    auto* rt = RectTransform::From(GameObject::Create<RectTransform>("label", root)->transform());
+    rt->SetSizeDelta({600.f, 100.f});
+    auto* text = rt->gameObject()->AddComponent<Text>();
+    text->SetText("Level 12");
+    auto* group = rt->gameObject()->AddComponent<CanvasGroup>();
+    Draw();
+    const auto before = TextRenderer::stats().rasterized;
+    Draw();
+    group->SetAlpha(0.3f);  // fades multiply the cached texture
+    text->SetTint({1.f, 1.f, 1.f, 0.5f});
+    Draw();
+    EXPECT_EQ(TextRenderer::stats().rasterized, before);
+    text->SetText("Level 13");
+    Draw();
+    EXPECT_EQ(TextRenderer::stats().rasterized, before + 1);
 }

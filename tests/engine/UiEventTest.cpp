@@ -315,3 +315,30 @@ TEST_F(UiEventTest, ButtonTintFollowsItsState) {
     Frame(0.05f);
     EXPECT_EQ(g->tint(), Color::white());
 }
+
+TEST_F(UiEventTest, RaycastsFollowChangesMadeBetweenEvents) {
+    // The canvas keeps its flattened tree between events; each kind of change must reach it.
+    PointerRecorder* a = Target("a", root, {0.f, 0.f, 200.f, 200.f});
+    PointerRecorder* b = Target("b", root, {0.f, 0.f, 200.f, 200.f});
+    RectTransform* bRect = Rect(b->gameObject());
+    auto top = [] { GameObject* g = EventSystem::RaycastTop({100.f, 100.f}); return g ? g->name() : std::string("none"); };
+    EXPECT_EQ(top(), "b");
+
+    bRect->Transform::SetLocalPosition(bRect->localPosition() + Vector3{500.f, 0.f, 0.f});  // a tween on the Transform
+    EXPECT_EQ(top(), "a");
+    bRect->SetAnchoredPosition({0.f, 0.f});
+    EXPECT_EQ(top(), "b");
+    bRect->SetAsFirstSibling();
+    EXPECT_EQ(top(), "a");
+    a->gameObject()->SetActive(false);
+    EXPECT_EQ(top(), "b");
+    b->GetComponent<Image>()->SetEnabled(false);
+    EXPECT_EQ(top(), "none");
+    b->GetComponent<Image>()->SetEnabled(true);
+    bRect->SetSizeDelta({50.f, 50.f});
+    EXPECT_EQ(top(), "none");
+    Target("late", root, {90.f, 90.f, 20.f, 20.f});
+    EXPECT_EQ(top(), "late");
+    GameObject::DestroyImmediate(root->Find("late")->gameObject());
+    EXPECT_EQ(top(), "none");
+}

@@ -198,3 +198,30 @@ TEST_F(UiLayoutTest, TextPreferredSizeDrivesAFitterAndFollowsItsText) {
     Frame();
     EXPECT_GT(label->rect().width, oneWord * 1.8f);
 }
+
+TEST_F(UiLayoutTest, BestFitPicksTheLargestSizeThatFits) {
+    RectTransform* label = Box("label", root, {0.f, 0.f, 400.f, 100.f});
+    auto* text = label->gameObject()->AddComponent<Text>();
+    text->SetWrapping(false);
+    text->SetText("VICTORY");
+    text->SetBestFit(true, 10, 300);
+    auto measure = [](int size) {
+        TextStyle style;
+        style.fontSize = size;
+        return TextRenderer::Measure("VICTORY", style);
+    };
+    auto fits = [&](int size) {
+        Vector2 m = measure(size);
+        return m.x <= 400.f && m.y <= 100.f;
+    };
+    int size = text->EffectiveFontSize();
+    ASSERT_GT(measure(size).x, 0.f) << "no font";
+    EXPECT_TRUE(fits(size));
+    EXPECT_FALSE(fits(size + 1));
+
+    // A wider box allows a larger size; without best fit the authored size stands.
+    label->SetSizeDelta({800.f, 300.f});
+    EXPECT_GT(text->EffectiveFontSize(), size);
+    text->SetBestFit(false);
+    EXPECT_EQ(text->EffectiveFontSize(), text->fontSize());
+}

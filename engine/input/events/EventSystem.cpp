@@ -20,9 +20,11 @@
 namespace Engine {
 namespace {
 
+// Records are reused, not erased, so a new finger costs no allocation once warm.
 struct Record {
     PointerEventData data;
     std::vector<Ref<GameObject>> hovered;  // pointerEnter and its ancestors that were told "enter"
+    bool inUse = false;
     bool seen = false;
     bool ended = false;  // a finger that lifted: forgotten at the next Process
 };
@@ -100,13 +102,23 @@ Ref<GameObject> ExecuteHierarchy(GameObject* go, PointerEventData& data, void (H
 
 bool IsTouch(int pointerId) { return pointerId != Input::kMousePointerId; }
 
+Record* Find(int pointerId) {
+    for (Record& r : S().records)
+        if (r.inUse && r.data.pointerId == pointerId) return &r;
+    return nullptr;
+}
+
 Record& RecordFor(int pointerId) {
+    if (Record* r = Find(pointerId)) return *r;
     auto& records = S().records;
-    for (Record& r : records)
-        if (r.data.pointerId == pointerId) return r;
-    records.emplace_back();
-    records.back().data.pointerId = pointerId;
-    return records.back();
+    auto free = std::find_if(records.begin(), records.end(), [](const Record& r) { return !r.inUse; });
+    Record& r = free != records.end() ? *free : records.emplace_back();
+    r.data = PointerEventData{};
+    r.data.pointerId = pointerId;
+    r.hovered.clear();
+    r.inUse = true;
+    r.seen = r.ended = false;
+    return r;
 }
 
 int Depth(const GameObject& go) {
@@ -258,9 +270,8 @@ bool EventSystem::IsPointerOverUI(int pointerId) {
 }
 
 const PointerEventData* EventSystem::pointerData(int pointerId) {
-    for (const Record& r : S().records)
-        if (r.data.pointerId == pointerId) return &r.data;
-    return nullptr;
+    const Record* r = Find(pointerId);
+    return r ? &r->data : nullptr;
 }
 
 void EventSystem::AddRaycaster(IRaycaster* raycaster) {
@@ -272,8 +283,8 @@ void EventSystem::AddRaycaster(IRaycaster* raycaster) {
 void EventSystem::RemoveRaycaster(IRaycaster* raycaster) { std::erase(S().raycasters, raycaster); }
 
 void EventSystem::Process() {
-    State& s = S();
-    std::erase_if(s.records, [](const Record& r) { return r.ended; });
+    for (Record& r : S().records)
+        if (r.ended) r.inUse = false;
     for (const PointerEvent& e : Input::pointerEvents()) Route(e);
 }
 

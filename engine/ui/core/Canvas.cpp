@@ -85,6 +85,7 @@ void Canvas::OnEnable() {
         RenderPipeline::SetOverlayDrawer([] { Canvas::DrawAll(); });
     }
     _rank = ++s_nextRank;
+    _collectedGeneration = 0;
     s_enabled.push_back(this);
     EventSystem::AddRaycaster(this);
 }
@@ -95,14 +96,30 @@ void Canvas::OnDisable() {
 }
 
 void Canvas::Collect() {
-    _nodes.clear();
-    RectTransform* rt = RectTransform::From(transform());
-    if (!rt || !isRootCanvas()) return;
-    FitRootRect();
-    CollectNode(*rt, FrameToCanvas(rt->rect()), {});
+    // Every event and every frame asks; the tree changes far less often than that.
+    const bool shaped =
+        _collectedGeneration != s_generation || _collectedSiblingOrders != Transform::siblingOrderChangeCount();
+    if (!shaped && _collectedTransforms == Transform::changeCount()) return;
+    if (shaped) {
+        _xforms.clear();
+        _nodes.clear();
+        _graphicCount = 0;
+        RectTransform* rt = RectTransform::From(transform());
+        if (rt && isRootCanvas()) {
+            FitRootRect();
+            CollectNode(*rt, -1, {});
+        }
+    }
+    UpdateGeometry(!shaped);
+    // Read after the walk: placing a new rect on the way moves its transform.
+    _collectedGeneration = s_generation;
+    _collectedTransforms = Transform::changeCount();
+    _collectedSiblingOrders = Transform::siblingOrderChangeCount();
 }
 
-void Canvas::CollectNode(RectTransform& rt, const Affine2& toCanvas, WalkState state) {
+void Canvas::CollectNode(RectTransform& rt, int parent, WalkState state) {
+    const int self = int(_xforms.size());
+    _xforms.push_back({&rt, parent, {}, {}});
     if (const CanvasGroup* g = rt.canvasGroup(); g && g->isActiveAndEnabled()) {
         if (g->ignoreParentGroups()) {
             state.alpha = g->alpha();
@@ -112,37 +129,64 @@ void Canvas::CollectNode(RectTransform& rt, const Affine2& toCanvas, WalkState s
             state.blocksRaycasts = state.blocksRaycasts && g->blocksRaycasts();
         }
     }
-    if (Graphic* graphic = rt.graphic(); graphic && graphic->isActiveAndEnabled())
-        _nodes.push_back({Node::Kind::Graphic, state.clipped, state.blocksRaycasts, state.alpha, graphic, toCanvas,
-                          state.clip});
+    if (Graphic* graphic = rt.graphic(); graphic && graphic->isActiveAndEnabled()) {
+        ++_graphicCount;
+        _nodes.push_back({Node::Kind::Graphic, state.blocksRaycasts && graphic->raycastTarget(), state.alpha, self,
+                          state.clipNode, graphic, {}});
+    }
 
     const bool masks = rt.mask() && rt.mask()->isActiveAndEnabled();
     if (masks) {
-        Rect own = Bounds(toCanvas, rt.rect());
-        state.clip = state.clipped ? Intersect(state.clip, own) : own;
-        state.clipped = true;
-        _nodes.push_back({Node::Kind::PushClip, true, false, 0.f, nullptr, toCanvas, state.clip});
+        _nodes.push_back({Node::Kind::PushClip, false, 0.f, self, state.clipNode, nullptr, {}});
+        state.clipNode = int(_nodes.size()) - 1;
     }
     for (int i = 0; i < rt.childCount(); ++i) {
         RectTransform* child = RectTransform::From(rt.GetChild(i));
-        if (child && child->gameObject()->activeInHierarchy())
-            CollectNode(*child, toCanvas * child->localToParent(), state);
+        if (child && child->gameObject()->activeInHierarchy()) CollectNode(*child, self, state);
     }
-    if (masks) _nodes.push_back({Node::Kind::PopClip, false, false, 0.f, nullptr, toCanvas, {}});
+    if (masks) _nodes.push_back({Node::Kind::PopClip, false, 0.f, self, -1, nullptr, {}});
+}
+
+void Canvas::UpdateGeometry(bool moved) {
+    // Sizes change only through the rect setters, which reshape the tree: a move re-reads no more
+    // than each transform's local position, rotation and scale.
+    for (Xform& x : _xforms) {
+        if (x.parent < 0) {
+            if (!moved) x.local = x.rect->rect();
+            x.toCanvas = FrameToCanvas(x.local);
+            continue;
+        }
+        const Xform& p = _xforms[std::size_t(x.parent)];
+        if (moved) {
+            x.toCanvas = p.toCanvas * RectTransform::LocalMatrix(*x.rect);
+        } else {
+            x.toCanvas = p.toCanvas * x.rect->localToParent();
+            x.local = x.rect->RectIn(p.local);
+        }
+    }
+    // Clips nest: an enclosing push always comes first.
+    for (Node& n : _nodes) {
+        if (n.kind == Node::Kind::PopClip) continue;
+        const Xform& x = _xforms[std::size_t(n.xform)];
+        n.clip = Bounds(x.toCanvas, x.local);
+        if (n.kind != Node::Kind::PushClip) continue;
+        if (const Rect* outer = ClipOf(n)) n.clip = Intersect(*outer, n.clip);
+    }
 }
 
 void Canvas::Raycast(Vector2 p, std::vector<RaycastResult>& out) {
     LayoutRebuilder::RebuildDirty();
     Collect();
-    int depth = int(std::count_if(_nodes.begin(), _nodes.end(), [](const Node& n) { return n.kind == Node::Kind::Graphic; }));
+    int depth = _graphicCount;
     for (auto it = _nodes.rbegin(); it != _nodes.rend(); ++it) {
         if (it->kind != Node::Kind::Graphic) continue;
         --depth;
-        const Graphic* g = it->graphic;
-        if (!it->blocksRaycasts || !g->raycastTarget()) continue;
-        if (it->clipped && !it->clip.Contains(p)) continue;
-        if (!g->HitTest(it->toCanvas.Inverse().Apply(p))) continue;
-        out.push_back({g->gameObject(), _sortOrder, depth, p});
+        if (!it->raycastable || !it->clip.Contains(p)) continue;
+        if (const Rect* clip = ClipOf(*it); clip && !clip->Contains(p)) continue;
+        const Xform& x = _xforms[std::size_t(it->xform)];
+        const Vector2 local = x.toCanvas.Inverse().Apply(p);
+        if (!x.local.Contains(local) || !it->graphic->HitTest(local, x.local)) continue;
+        out.push_back({it->graphic->gameObject(), _sortOrder, depth, p});
     }
 }
 
@@ -153,9 +197,11 @@ void Canvas::Draw() {
     for (const Node& n : _nodes) {
         switch (n.kind) {
             case Node::Kind::Graphic: {
-                if (n.clipped && (n.clip.width <= 0.f || n.clip.height <= 0.f)) break;
-                UiDrawContext context{toScreen * n.toCanvas, n.alpha,
-                                      scaling.scale * std::sqrt(std::fabs(n.toCanvas.determinant())), scaling.scale};
+                const Rect* clip = ClipOf(n);
+                if (clip && (clip->width <= 0.f || clip->height <= 0.f)) break;
+                const Xform& x = _xforms[std::size_t(n.xform)];
+                UiDrawContext context{toScreen * x.toCanvas, x.local, n.alpha,
+                                      scaling.scale * std::sqrt(std::fabs(x.toCanvas.determinant())), scaling.scale};
                 n.graphic->Draw(context);
                 break;
             }

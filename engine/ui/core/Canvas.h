@@ -38,6 +38,12 @@ public:
     // space (origin at the frame's top-left, y down).
     static Affine2 FrameToCanvas(const Rect& frame);
 
+    // Something that shapes what canvases draw or hit changed (an activation, a rect, a group):
+    // their flattened trees are collected again before next use. Transform moves and sibling
+    // reorders are seen without it.
+    static void InvalidateDrawLists() { ++s_generation; }
+    static std::uint64_t generation() { return s_generation; }
+
     // The enabled root canvases in draw order.
     static void GetRootCanvases(std::vector<Canvas*>& out);
     // Brings layouts up to date and draws every root canvas; the render pipeline's overlay.
@@ -49,35 +55,53 @@ protected:
     void OnDisable() override;
 
 private:
+    // Every active rect of the tree, parents before children, with where it lands on the canvas.
+    struct Xform {
+        RectTransform* rect;
+        int parent;  // index in _xforms; -1 for the canvas itself
+        Affine2 toCanvas;
+        Rect local;  // its rect in its own space
+    };
+    // What is drawn, in order: graphics and the pushes and pops of mask clips.
     struct Node {
         enum class Kind : std::uint8_t { Graphic, PushClip, PopClip };
         Kind kind;
-        bool clipped;         // Graphic: inside a mask
-        bool blocksRaycasts;  // Graphic: no canvas group above lets raycasts through
-        float alpha;
-        Graphic* graphic;     // valid for the call that collected it
-        Affine2 toCanvas;
-        Rect clip;            // canvas space; Graphic: the masks' intersection, PushClip: the new clip
+        bool raycastable;     // Graphic: a raycast target, and no canvas group above lets raycasts through
+        float alpha;          // Graphic: the canvas groups' product
+        int xform;
+        int clipNode;         // the PushClip node whose clip holds this one, -1 for none
+        Graphic* graphic;     // valid while the collected tree is
+        Rect clip;            // PushClip: canvas space, intersected with the enclosing clip;
+                              // Graphic: its bounds in canvas space, for a quick raycast reject
     };
     struct WalkState {
         float alpha = 1.f;
         bool blocksRaycasts = true;
-        bool clipped = false;
-        Rect clip;
+        int clipNode = -1;
     };
 
     void FitRootRect();
-    // Flattens the subtree into _nodes in draw order.
+    // Brings _xforms and _nodes up to date: the whole walk when something shaped the tree, only
+    // the geometry when transforms merely moved, nothing when neither.
     void Collect();
-    void CollectNode(RectTransform& rt, const Affine2& toCanvas, WalkState state);
+    void CollectNode(RectTransform& rt, int parent, WalkState state);
+    // Where every rect lands; `moved` when only transforms changed, so rect sizes did not.
+    void UpdateGeometry(bool moved);
+    const Rect* ClipOf(const Node& n) const { return n.clipNode >= 0 ? &_nodes[std::size_t(n.clipNode)].clip : nullptr; }
     void Draw();
 
     int _sortOrder = 0;
     std::uint64_t _rank = 0;
+    std::vector<Xform> _xforms;
     std::vector<Node> _nodes;
+    int _graphicCount = 0;
+    std::uint64_t _collectedGeneration = 0;
+    std::uint64_t _collectedTransforms = 0;
+    std::uint64_t _collectedSiblingOrders = 0;
 
     static inline std::vector<Canvas*> s_enabled;
     static inline std::uint64_t s_nextRank = 0;
+    static inline std::uint64_t s_generation = 1;
 };
 
 }  // namespace Engine

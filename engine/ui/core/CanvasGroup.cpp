@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ui/core/Canvas.h"
 #include "engine/ui/core/RectTransform.h"
 
 namespace Engine {
@@ -21,7 +22,23 @@ void ForEachGroup(const Transform* t, Fn&& fn) {
 
 }  // namespace
 
-void CanvasGroup::SetAlpha(float alpha) { _alpha = Mathf::Clamp01(alpha); }
+void CanvasGroup::SetAlpha(float alpha) {
+    _alpha = Mathf::Clamp01(alpha);
+    Canvas::InvalidateDrawLists();
+}
+
+void CanvasGroup::SetBlocksRaycasts(bool blocks) {
+    _blocksRaycasts = blocks;
+    Canvas::InvalidateDrawLists();
+}
+
+void CanvasGroup::SetIgnoreParentGroups(bool ignore) {
+    _ignoreParentGroups = ignore;
+    Canvas::InvalidateDrawLists();
+}
+
+void CanvasGroup::OnEnable() { Canvas::InvalidateDrawLists(); }
+void CanvasGroup::OnDisable() { Canvas::InvalidateDrawLists(); }
 
 float CanvasGroup::AlphaOf(const Transform* t) {
     float a = 1.f;

@@ -14,12 +14,12 @@ public:
     void SetAlpha(float alpha);
     // Buttons below take no presses while false (they still block what is behind them).
     bool interactable() const { return _interactable; }
-    void SetInteractable(bool interactable) { _interactable = interactable; }
+    void SetInteractable(bool interactable) { _interactable = interactable; }  // read live: no redraw
     // While false, raycasts pass through the subtree to whatever is behind it.
     bool blocksRaycasts() const { return _blocksRaycasts; }
-    void SetBlocksRaycasts(bool blocks) { _blocksRaycasts = blocks; }
+    void SetBlocksRaycasts(bool blocks);
     bool ignoreParentGroups() const { return _ignoreParentGroups; }
-    void SetIgnoreParentGroups(bool ignore) { _ignoreParentGroups = ignore; }
+    void SetIgnoreParentGroups(bool ignore);
 
     // The combined values for an object, from the enabled groups on it and above.
     static float AlphaOf(const Transform* t);
@@ -28,6 +28,8 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:

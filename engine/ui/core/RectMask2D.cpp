@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ui/core/Canvas.h"
 #include "engine/ui/core/RectTransform.h"
 
 namespace Engine {
@@ -14,6 +15,9 @@ void RectMask2D::Awake() {
     }
     if (!rt->_mask) rt->_mask = this;
 }
+
+void RectMask2D::OnEnable() { Canvas::InvalidateDrawLists(); }
+void RectMask2D::OnDisable() { Canvas::InvalidateDrawLists(); }
 
 void RectMask2D::OnDestroy() {
     RectTransform* rt = RectTransform::From(transform());

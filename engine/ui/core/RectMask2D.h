@@ -9,6 +9,8 @@ namespace Engine {
 class RectMask2D : public Component {
 protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 };
 

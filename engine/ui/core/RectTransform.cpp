@@ -1,7 +1,5 @@
 #include "engine/ui/core/RectTransform.h"
 
-#include <typeinfo>
-
 #include "engine/core/GameObject.h"
 #include "engine/ui/core/Canvas.h"
 #include "engine/ui/layout/LayoutRebuilder.h"
@@ -13,16 +11,6 @@ float& At(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 
 }  // namespace
 
-RectTransform* RectTransform::From(Transform* t) {
-    // The class is final: comparing the dynamic type is enough, and far cheaper than a dynamic_cast
-    // in the canvas walk.
-    return t && typeid(*t) == typeid(RectTransform) ? static_cast<RectTransform*>(t) : nullptr;
-}
-
-const RectTransform* RectTransform::From(const Transform* t) {
-    return t && typeid(*t) == typeid(RectTransform) ? static_cast<const RectTransform*>(t) : nullptr;
-}
-
 Rect RectTransform::parentRect() const {
     const RectTransform* p = From(parent());
     return p ? p->rect() : Rect{};
@@ -33,8 +21,7 @@ Vector2 RectTransform::AnchorReference(const Rect& pr) const {
             pr.y + pr.height * (_anchorMin.y + (_anchorMax.y - _anchorMin.y) * _pivot.y)};
 }
 
-Rect RectTransform::rect() const {
-    Rect pr = parentRect();
+Rect RectTransform::RectIn(const Rect& pr) const {
     float w = pr.width * (_anchorMax.x - _anchorMin.x) + _sizeDelta.x;
     float h = pr.height * (_anchorMax.y - _anchorMin.y) + _sizeDelta.y;
     return {-_pivot.x * w, -_pivot.y * h, w, h};
@@ -76,7 +63,11 @@ void RectTransform::EndRectChange() {
             if (c->stretches()) c->EndRectChange();
         }
     LayoutRebuilder::MarkLayoutForRebuild(this);
+    Canvas::InvalidateDrawLists();
 }
+
+void RectTransform::OnEnable() { Canvas::InvalidateDrawLists(); }
+void RectTransform::OnDisable() { Canvas::InvalidateDrawLists(); }
 
 Vector2 RectTransform::anchoredPosition() const {
     Sync();
@@ -161,11 +152,10 @@ Rect RectTransform::canvasRect() const {
     return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
-Affine2 RectTransform::localToParent() const {
-    Sync();
-    Vector3 p = localPosition();
-    Vector3 s = localScale();
-    Quaternion q = localRotation();
+Affine2 RectTransform::LocalMatrix(const Transform& t) {
+    Vector3 p = t.localPosition();
+    Vector3 s = t.localScale();
+    Quaternion q = t.localRotation();
     if (q == Quaternion::identity()) return {s.x, 0.f, 0.f, s.y, p.x, p.y};
     // A tilt about x or y (a card flip) shows as a squash: project the rotated axes onto the canvas.
     Vector3 ex = q * Vector3{s.x, 0.f, 0.f};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <typeinfo>
 
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
@@ -29,9 +30,15 @@ public:
     enum class Axis { Horizontal, Vertical };
     enum class Edge { Left, Right, Top, Bottom };
 
-    // `t` as a rect transform, or nullptr when it is a plain Transform (or null).
-    static RectTransform* From(Transform* t);
-    static const RectTransform* From(const Transform* t);
+    // `t` as a rect transform, or nullptr when it is a plain Transform (or null). The class is
+    // final: comparing the dynamic type is enough, and far cheaper than a dynamic_cast in the
+    // canvas walk.
+    static RectTransform* From(Transform* t) {
+        return t && typeid(*t) == typeid(RectTransform) ? static_cast<RectTransform*>(t) : nullptr;
+    }
+    static const RectTransform* From(const Transform* t) {
+        return t && typeid(*t) == typeid(RectTransform) ? static_cast<const RectTransform*>(t) : nullptr;
+    }
 
     Vector2 anchorMin() const { return _anchorMin; }
     void SetAnchorMin(Vector2 v);
@@ -51,7 +58,9 @@ public:
     void SetOffsetMax(Vector2 v);
 
     // In local space: x, y is the lower-left corner relative to the pivot.
-    Rect rect() const;
+    Rect rect() const { return RectIn(parentRect()); }
+    // The same, given the parent's rect (a walk down the tree has it; rect() walks up for it).
+    Rect RectIn(const Rect& parentRect) const;
     // Lower-left, upper-left, upper-right, lower-right in local space.
     void GetLocalCorners(std::array<Vector2, 4>& out) const;
     // The same corners in canvas space (top-left origin, y down) of the canvas above; without a
@@ -62,7 +71,12 @@ public:
     // Maps this rect's local space to canvas space.
     Affine2 localToCanvas() const;
     // Maps local space to the parent's local space (rotation and scale about the pivot).
-    Affine2 localToParent() const;
+    Affine2 localToParent() const {
+        Sync();
+        return LocalMatrix(*this);
+    }
+    // The same from a transform's local values alone (what the canvas re-reads when things move).
+    static Affine2 LocalMatrix(const Transform& t);
 
     // The UI components registered on this object (one of each kind), or nullptr.
     Graphic* graphic() const { return _graphic; }
@@ -75,6 +89,8 @@ public:
     void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
 
 protected:
+    void OnEnable() override;
+    void OnDisable() override;
     void OnParentChanged() override;
 
 private:

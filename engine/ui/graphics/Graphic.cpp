@@ -2,12 +2,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ui/core/Canvas.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/layout/LayoutRebuilder.h"
 
 namespace Engine {
-
-bool Graphic::HitTest(Vector2 localPoint) const { return _rect && _rect->rect().Contains(localPoint); }
 
 void Graphic::Awake() {
     _rect = RectTransform::From(transform());
@@ -21,6 +20,15 @@ void Graphic::Awake() {
     }
     _rect->_graphic = this;
 }
+
+void Graphic::SetRaycastTarget(bool target) {
+    if (target == _raycastTarget) return;
+    _raycastTarget = target;
+    Canvas::InvalidateDrawLists();
+}
+
+void Graphic::OnEnable() { Canvas::InvalidateDrawLists(); }
+void Graphic::OnDisable() { Canvas::InvalidateDrawLists(); }
 
 void Graphic::OnDestroy() {
     if (_rect && _rect->_graphic == this) _rect->_graphic = nullptr;

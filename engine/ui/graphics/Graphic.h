@@ -20,16 +20,18 @@ public:
     Color drawColor() const { return _color * _tint; }
     // Whether pointer raycasts hit it (an invisible graphic can still catch taps).
     bool raycastTarget() const { return _raycastTarget; }
-    void SetRaycastTarget(bool target) { _raycastTarget = target; }
+    void SetRaycastTarget(bool target);
 
     // nullptr (and an error at wake-up) on an object without a RectTransform.
     RectTransform* rectTransform() const { return _rect; }
 
-    // Whether a point in local space hits it.
-    virtual bool HitTest(Vector2 localPoint) const;
+    // Whether a point of its rect, in local space, hits it (a round image is hit inside its circle).
+    virtual bool HitTest(Vector2 /*localPoint*/, const Rect& /*rect*/) const { return true; }
 
 protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
     virtual void Draw(const UiDrawContext& context) = 0;

@@ -54,8 +54,7 @@ void Image::SetNativeSize() {
 float Image::preferredWidth() const { return _sprite ? float(_sprite->width()) : 0.f; }
 float Image::preferredHeight() const { return _sprite ? float(_sprite->height()) : 0.f; }
 
-Rect Image::DrawRect() const {
-    Rect r = rectTransform()->rect();
+Rect Image::DrawRect(Rect r) const {
     if (!_preserveAspect || !_sprite || _sprite->height() == 0 || r.height <= 0.f) return r;
     const float spriteRatio = float(_sprite->width()) / float(_sprite->height());
     const Vector2 pivot = rectTransform()->pivot();
@@ -71,10 +70,8 @@ Rect Image::DrawRect() const {
     return r;
 }
 
-bool Image::HitTest(Vector2 p) const {
-    if (!Graphic::HitTest(p)) return false;
+bool Image::HitTest(Vector2 p, const Rect& r) const {
     if (_sprite || _shape != Shape::Circle) return true;
-    Rect r = rectTransform()->rect();
     float radius = std::min(r.width, r.height) * 0.5f;
     return (p - r.center()).sqrMagnitude() <= radius * radius;
 }
@@ -114,8 +111,8 @@ void Image::ApplyFill(const Rect& r) {
 void Image::Draw(const UiDrawContext& context) {
     Color color = drawColor();
     color.a *= context.alpha;
-    if (color.a <= 0.f || !rectTransform()) return;
-    const Rect r = DrawRect();
+    if (color.a <= 0.f) return;
+    const Rect r = DrawRect(context.rect);
     if (r.width <= 0.f || r.height <= 0.f) return;
 
     UiMesh& mesh = Mesh();

@@ -41,7 +41,7 @@ public:
     // Sizes the rect to the sprite's pixels (anchors drawn together). Nothing without a sprite.
     void SetNativeSize();
 
-    bool HitTest(Vector2 localPoint) const override;
+    bool HitTest(Vector2 localPoint, const Rect& rect) const override;
 
     float minWidth() const override { return 0.f; }
     float preferredWidth() const override;
@@ -54,8 +54,8 @@ protected:
     void Draw(const UiDrawContext& context) override;
 
 private:
-    // The rect the sprite or shape is drawn in.
-    Rect DrawRect() const;
+    // The part of `r` the sprite or shape is drawn in.
+    Rect DrawRect(Rect r) const;
     void ApplyFill(const Rect& r);
 
     std::shared_ptr<const Texture> _sprite;

@@ -19,6 +19,11 @@ TextAlign AlignOf(TextAnchor a) {
 
 }  // namespace
 
+void Text::OnEnable() {
+    Graphic::OnEnable();
+    Changed();
+}
+
 void Text::Changed() {
     ++_version;
     SetLayoutDirty();
@@ -146,10 +151,9 @@ float Text::preferredHeight() const {
 }
 
 void Text::Draw(const UiDrawContext& context) {
-    const RectTransform* rt = rectTransform();
     const float alpha = tint().a * context.alpha;
-    if (_text.empty() || !rt || alpha <= 0.f) return;
-    const Rect r = rt->rect();
+    if (_text.empty() || alpha <= 0.f) return;
+    const Rect r = context.rect;
     const float scale = context.canvasScale;
     int wrap = _wrapping ? std::max(1, int(r.width * scale)) : 0;
     const Texture* texture = TextRenderer::Render(_text, Style(EffectiveFontSize(), scale), wrap);

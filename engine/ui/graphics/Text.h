@@ -52,7 +52,7 @@ public:
     float flexibleHeight() const override { return -1.f; }
 
 protected:
-    void OnEnable() override { Changed(); }
+    void OnEnable() override;
     void Draw(const UiDrawContext& context) override;
 
 private:

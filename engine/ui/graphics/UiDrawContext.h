@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Math.h"
 #include "engine/render/Affine2.h"
 
 namespace Engine {
@@ -8,6 +9,7 @@ namespace Engine {
 // canvas groups above it make it.
 struct UiDrawContext {
     Affine2 localToScreen;
+    Rect rect;                  // the graphic's rect in its local space
     float alpha = 1.f;          // product of the canvas groups above
     float pixelsPerUnit = 1.f;  // screen pixels per local unit (shape detail)
     float canvasScale = 1.f;    // screen pixels per canvas unit (text density)

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/core/Canvas.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/layout/LayoutRebuilder.h"
@@ -75,6 +76,12 @@ std::uint64_t LayoutGroup::ChildrenSignature() const {
 }
 
 void LayoutGroup::MarkGroupsWithChangedChildren() {
+    // Children change only with an activation (which reshapes the canvases) or a transform change
+    // (a move, a new parent, a new sibling order).
+    static std::uint64_t s_generation = 0, s_transforms = 0;
+    if (s_generation == Canvas::generation() && s_transforms == Transform::changeCount()) return;
+    s_generation = Canvas::generation();
+    s_transforms = Transform::changeCount();
     for (LayoutGroup* g : s_enabled)
         if (g->ChildrenSignature() != g->_signature) g->SetDirty();
 }
