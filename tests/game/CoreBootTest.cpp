@@ -4,6 +4,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
+#include "framework/audio/AudioManager.h"
 #include "framework/events/StaticBus.h"
 #include "game/core/boot/GameConstant.h"
 #include "game/core/boot/GameManager.h"
@@ -56,6 +57,22 @@ TEST_F(CoreBootTest, TheHapticsSwitchFollowsTheSavedVibrationSettingOneWay) {
 
     Platform::Haptics::SetEnabled(true);
     EXPECT_FALSE(DataSettings::vibration().value());
+}
+
+TEST_F(CoreBootTest, TheAudioVolumesFollowTheSavedSettingsOneWay) {
+    using Quorix::Framework::AudioManager;
+    WriteBlockFile(DataSettings::fileName(), {{"_musicVolume", 0.3f}, {"_soundVolume", 0.6f}});
+    GameMasterInit::RuntimeInit();
+    EXPECT_EQ(AudioManager::volumeMusic.value(), 0.3f);
+    EXPECT_EQ(AudioManager::volumeSound.value(), 0.6f);
+
+    DataSettings::musicVolume().SetValue(0.8f);
+    DataSettings::soundVolume().SetValue(0.f);
+    EXPECT_EQ(AudioManager::volumeMusic.value(), 0.8f);
+    EXPECT_EQ(AudioManager::volumeSound.value(), 0.f);
+
+    AudioManager::volumeMusic.SetValue(0.1f);
+    EXPECT_EQ(DataSettings::musicVolume().value(), 0.8f);
 }
 
 TEST_F(CoreBootTest, PlayerAndEnemyLayersAreLookedUpByName) {

@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "engine/app/Application.h"
+#include "framework/audio/AudioManager.h"
 #include "game/core/data/DataSettings.h"
 #include "platform/haptics/Haptics.h"
 
 namespace Game {
+
+using Quorix::Framework::AudioManager;
 
 namespace {
 constexpr int kMaxFrameRate = 60;
@@ -25,8 +28,20 @@ void GameMasterInit::InitFrameRate(bool isMobilePlatform) {
 }
 
 void GameMasterInit::InitSettings() {
+    AudioManager::volumeMusic.SetValue(DataSettings::musicVolume().value());
+    AudioManager::volumeSound.SetValue(DataSettings::soundVolume().value());
+    DataSettings::musicVolume().eventValueChanged.Subscribe(&SettingsMusicVolume_EventValueChanged);
+    DataSettings::soundVolume().eventValueChanged.Subscribe(&SettingsSoundVolume_EventValueChanged);
     Platform::Haptics::SetEnabled(DataSettings::vibration().value());
     DataSettings::vibration().eventValueChanged.Subscribe(&SettingsVibrationValue_EventValueChanged);
+}
+
+void GameMasterInit::SettingsMusicVolume_EventValueChanged(const float& volume) {
+    AudioManager::volumeMusic.SetValue(volume);
+}
+
+void GameMasterInit::SettingsSoundVolume_EventValueChanged(const float& volume) {
+    AudioManager::volumeSound.SetValue(volume);
 }
 
 void GameMasterInit::SettingsVibrationValue_EventValueChanged(const bool& vibration) {

@@ -19,6 +19,8 @@ public:
     static void InitSettings();
 
 private:
+    static void SettingsMusicVolume_EventValueChanged(const float& volume);
+    static void SettingsSoundVolume_EventValueChanged(const float& volume);
     static void SettingsVibrationValue_EventValueChanged(const bool& vibration);
 };
 
