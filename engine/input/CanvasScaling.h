@@ -22,8 +22,6 @@ struct CanvasScaling {
 
     Vector2 CanvasToScreen(Vector2 canvas) const { return offset + canvas * scale; }
     Vector2 ScreenToCanvas(Vector2 screen) const { return (screen - offset) / scale; }
-    // The canvas's rect on the screen.
-    Rect screenRect() const { return {offset.x, offset.y, kReferenceSize.x * scale, kReferenceSize.y * scale}; }
 };
 
 }  // namespace Engine

@@ -85,14 +85,15 @@ void Canvas::OnEnable() {
         RenderPipeline::SetOverlayDrawer([] { Canvas::DrawAll(); });
     }
     _rank = ++s_nextRank;
-    _collectedGeneration = 0;
     s_enabled.push_back(this);
     EventSystem::AddRaycaster(this);
+    InvalidateDrawLists();  // canvases inside this one stop being roots
 }
 
 void Canvas::OnDisable() {
     std::erase(s_enabled, this);
     EventSystem::RemoveRaycaster(this);
+    InvalidateDrawLists();
 }
 
 void Canvas::Collect() {

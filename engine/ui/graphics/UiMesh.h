@@ -30,7 +30,6 @@ public:
     // Shifts every vertex so the first lands on a whole pixel (crisp text).
     void SnapToPixel();
     void Draw(const Texture* texture) const;
-    bool empty() const { return _indices.empty(); }
 
 private:
     void ClipConvexWedge(Vector2 center, Vector2 halfExtents, float startDeg, float sweepDeg);

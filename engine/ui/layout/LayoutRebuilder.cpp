@@ -137,6 +137,4 @@ void LayoutRebuilder::RebuildDirty() {
     }
 }
 
-bool LayoutRebuilder::isRebuilding() { return S().rebuilding; }
-
 }  // namespace Engine

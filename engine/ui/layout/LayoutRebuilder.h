@@ -18,7 +18,6 @@ public:
     static void ForceRebuildLayoutImmediate(RectTransform* rect);
     // Rebuilds everything marked (and groups whose children changed).
     static void RebuildDirty();
-    static bool isRebuilding();
 };
 
 }  // namespace Engine
