@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Quorix::Sdk {
+
+enum class AdsBannerPosition { Top = 0, Bottom = 1, TopLeft = 2, TopRight = 3, BottomLeft = 4, BottomRight = 5, Center = 6 };
+
+}  // namespace Quorix::Sdk
