@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "content/ContentRegistry.h"
+#include "content/StartupHooks.h"
 #include "engine/app/Application.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/core/Engine.h"
@@ -74,6 +75,7 @@ int main(int argc, char** argv) {
     Input::ListenTo(*window);
 
     Content::RegisterAll();
+    Content::InstallStartupHooks();
     int first = options.scene.empty() ? 0 : SceneManager::GetBuildIndex(options.scene);
     if (first < 0 || first >= SceneManager::sceneCountInBuildSettings()) {
         std::fprintf(stderr, "merge-vanguard: no scene named '%s'\n", options.scene.c_str());
