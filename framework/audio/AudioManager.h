@@ -28,7 +28,9 @@ public:
     // application is quitting). Keep the player only for loops, and stop it yourself. `config` must
     // outlive the sound (configs live in settings assets).
     static AudioScript* Play(const AudioConfig& config, Engine::Vector3 pos, bool loop);
-    static AudioScript* Play(const AudioConfig& config, bool loop) { return Play(config, Engine::Vector3{}, loop); }
+    static AudioScript* Play(const AudioConfig& config, bool loop) {
+        return Play(config, Engine::Vector3{}, loop);
+    }
     static void ReturnPool(AudioScript& player);
 
     // Players made so far, and those idle in the pool.

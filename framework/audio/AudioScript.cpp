@@ -19,7 +19,8 @@ void AudioScript::Awake() {
     // The engine's sources roll off linearly between their distances, which is what configs expect.
     audioSource();
     // Under the manager the player survives scene loads with it.
-    if (AudioManager* manager = AudioManager::instance()) cachedTransform()->SetParent(manager->transform(), false);
+    if (AudioManager* manager = AudioManager::instance())
+        cachedTransform()->SetParent(manager->transform(), false);
     AudioManager::volumeSound.eventValueChanged.Subscribe(this, &AudioScript::Volume_EventValueChanged);
     AudioManager::volumeMusic.eventValueChanged.Subscribe(this, &AudioScript::Volume_EventValueChanged);
 }
@@ -30,7 +31,9 @@ void AudioScript::OnDestroy() {
     _tween.Kill();
 }
 
-void AudioScript::Volume_EventValueChanged(const float&) { UpdateVolume(); }
+void AudioScript::Volume_EventValueChanged(const float&) {
+    UpdateVolume();
+}
 
 float AudioScript::GetVolume() const {
     if (!_config) return 0.f;
@@ -74,8 +77,8 @@ void AudioScript::PlayFadeIn(const AudioConfig& config, float fadeDuration, bool
     Engine::AudioSource* source = audioSource();
     if (!source) return;
     source->SetVolume(0.f);
-    _tween = Engine::Tweens::To([source] { return source->volume(); }, [source](float v) { source->SetVolume(v); },
-                                GetVolume(), fade)
+    _tween = Engine::Tweens::To([source] { return source->volume(); },
+                                [source](float v) { source->SetVolume(v); }, GetVolume(), fade)
                  .SetEase(Engine::Ease::Linear)
                  .SetUpdate(true)
                  .SetLink(*this)
@@ -89,8 +92,8 @@ void AudioScript::FadeOut(float duration) {
     _tween.Kill();
     Engine::AudioSource* source = audioSource();
     if (!source) return;
-    _tween = Engine::Tweens::To([source] { return source->volume(); }, [source](float v) { source->SetVolume(v); }, 0.f,
-                                duration)
+    _tween = Engine::Tweens::To([source] { return source->volume(); },
+                                [source](float v) { source->SetVolume(v); }, 0.f, duration)
                  .From(GetVolume())
                  .SetEase(Engine::Ease::Linear)
                  .SetUpdate(true)
@@ -99,7 +102,9 @@ void AudioScript::FadeOut(float duration) {
 }
 
 void AudioScript::StopAfter(float seconds) {
-    _tween = Engine::Tweens::DelayedCall(seconds, [this] { Stop(); }, true).SetLink(*this);
+    _tween = Engine::Tweens::DelayedCall(
+                 seconds, [this] { Stop(); }, true)
+                 .SetLink(*this);
 }
 
 void AudioScript::Stop() {

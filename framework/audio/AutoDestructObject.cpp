@@ -7,7 +7,9 @@ namespace Quorix::Framework {
 
 void AutoDestructObject::OnEnable() {
     _tween.Kill();
-    _tween = Engine::Tweens::DelayedCall(_delay, [this] { Destruct(); }, true).SetLink(*this);
+    _tween = Engine::Tweens::DelayedCall(
+                 _delay, [this] { Destruct(); }, true)
+                 .SetLink(*this);
 }
 
 void AutoDestructObject::Destruct() {

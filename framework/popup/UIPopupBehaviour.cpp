@@ -14,7 +14,8 @@ namespace Quorix::Framework {
 namespace {
 
 // QA scripts read the popup stack from every dump, also while it is empty.
-[[maybe_unused]] const int s_dumpSection = Engine::AutomationDump::AddSection("popups", &UIPopupBehaviour::DumpStack);
+[[maybe_unused]] const int s_dumpSection =
+    Engine::AutomationDump::AddSection("popups", &UIPopupBehaviour::DumpStack);
 
 }  // namespace
 
@@ -74,18 +75,23 @@ void UIPopupBehaviour::Sequence_OnComplete() {
     _onShow.Invoke();
 }
 
-void UIPopupBehaviour::Sequence_OnRewind() { Engine::GameObject::Destroy(gameObject()); }
+void UIPopupBehaviour::Sequence_OnRewind() {
+    Engine::GameObject::Destroy(gameObject());
+}
 
 void UIPopupBehaviour::Update() {
     const Engine::CanvasGroup* group = _canvasGroup.get();
-    if (group && group->interactable() && _allowClose && Engine::Input::GetKeyDown(Engine::Key::Escape)) StartClosing();
+    if (group && group->interactable() && _allowClose && Engine::Input::GetKeyDown(Engine::Key::Escape))
+        StartClosing();
 }
 
 void UIPopupBehaviour::Close() {
     if (_allowClose) StartClosing();
 }
 
-void UIPopupBehaviour::ForceClose() { StartClosing(); }
+void UIPopupBehaviour::ForceClose() {
+    StartClosing();
+}
 
 void UIPopupBehaviour::StartClosing() {
     // A closing popup may already be rewound and waiting for its destruction at the end of the frame.
@@ -109,7 +115,9 @@ void UIPopupBehaviour::OnDestroy() {
     SetLive(false);
     const bool wasTop = isTop();
     // Removed wherever it sits: a caller or a scene change may destroy a popup that is not on top.
-    std::erase_if(s_popupStack, [this](const Engine::Ref<UIPopupBehaviour>& entry) { return !entry || entry.get() == this; });
+    std::erase_if(s_popupStack, [this](const Engine::Ref<UIPopupBehaviour>& entry) {
+        return !entry || entry.get() == this;
+    });
     if (wasTop && !s_popupStack.empty()) {
         UIPopupBehaviour* top = s_popupStack.back().get();
         if (top && top->_phase != Phase::Closing && !top->gameObject()->isDestroying()) top->SetLive(true);
@@ -120,9 +128,12 @@ void UIPopupBehaviour::OnDestroy() {
 
 std::string_view UIPopupBehaviour::PhaseName(Phase phase) {
     switch (phase) {
-        case Phase::Opening: return "opening";
-        case Phase::Shown: return "shown";
-        case Phase::Closing: return "closing";
+        case Phase::Opening:
+            return "opening";
+        case Phase::Shown:
+            return "shown";
+        case Phase::Closing:
+            return "closing";
     }
     return "";
 }

@@ -28,7 +28,9 @@ void UIPopupConfirm::BtnYes_OnClick() {
     ForceClose();
 }
 
-void UIPopupConfirm::BtnNo_OnClick() { ForceClose(); }
+void UIPopupConfirm::BtnNo_OnClick() {
+    ForceClose();
+}
 
 void UIPopupConfirm::Popup_OnClosed() {
     if (_onConfirm) _onConfirm(_confirmed);

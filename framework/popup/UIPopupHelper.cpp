@@ -33,11 +33,13 @@ Engine::GameObject* UIPopupHelper::Spawn(std::string_view templateName) {
     staging->Hold();
     GameObject* popup = nullptr;
     if (GameObject* holder = Templates::Instantiate(templateName, staging->transform())) {
-        Transform* built = holder->transform()->childCount() == 1 ? holder->transform()->GetChild(0) : nullptr;
+        Transform* built =
+            holder->transform()->childCount() == 1 ? holder->transform()->GetChild(0) : nullptr;
         if (RectTransform::From(built))
             popup = built->gameObject();
         else
-            Log::Error("UIPopupHelper: popup template '" + name + "' must build exactly one UI object under its root");
+            Log::Error("UIPopupHelper: popup template '" + name +
+                       "' must build exactly one UI object under its root");
     }
     if (popup) popup->transform()->SetParent(root, false);
     GameObject::Destroy(staging);
@@ -50,8 +52,8 @@ void UIPopupHelper::Finish(UIPopupBehaviour& popup, std::string_view templateNam
     eventPopupCreated.Invoke(popup);
 }
 
-UIPopupConfirm* UIPopupHelper::CreateConfirm(std::string_view templateName, std::string header, std::string content,
-                                             std::function<void(bool)> onConfirm) {
+UIPopupConfirm* UIPopupHelper::CreateConfirm(std::string_view templateName, std::string header,
+                                             std::string content, std::function<void(bool)> onConfirm) {
     UIPopupConfirm* popup = Create<UIPopupConfirm>(templateName);
     if (popup) popup->Construct(std::move(header), std::move(content), std::move(onConfirm));
     return popup;

@@ -45,10 +45,12 @@ public:
         Finish(*popup, templateName);
         return popup;
     }
-    static UIPopupBehaviour* Create(std::string_view templateName) { return Create<UIPopupBehaviour>(templateName); }
+    static UIPopupBehaviour* Create(std::string_view templateName) {
+        return Create<UIPopupBehaviour>(templateName);
+    }
 
-    static UIPopupConfirm* CreateConfirm(std::string_view templateName, std::string header, std::string content,
-                                         std::function<void(bool)> onConfirm);
+    static UIPopupConfirm* CreateConfirm(std::string_view templateName, std::string header,
+                                         std::string content, std::function<void(bool)> onConfirm);
     static UIPopupMessage* CreateMessage(std::string_view templateName, std::string msg);
 
 private:

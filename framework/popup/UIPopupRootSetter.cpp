@@ -4,6 +4,8 @@
 
 namespace Quorix::Framework {
 
-void UIPopupRootSetter::Awake() { UIPopupHelper::SetPopupRoot(transform()); }
+void UIPopupRootSetter::Awake() {
+    UIPopupHelper::SetPopupRoot(transform());
+}
 
 }  // namespace Quorix::Framework

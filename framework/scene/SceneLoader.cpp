@@ -10,7 +10,9 @@ namespace Quorix::Framework {
 namespace {
 
 // The speed that makes a clip last `duration`; 0 for an instant one, which is shown at its end.
-float SpeedFor(float clipLength, float duration) { return duration > 0.f ? clipLength / duration : 0.f; }
+float SpeedFor(float clipLength, float duration) {
+    return duration > 0.f ? clipLength / duration : 0.f;
+}
 
 }  // namespace
 
@@ -19,7 +21,8 @@ void SceneLoader::Construct() {
     if (Engine::Animator* animator = _animator.get()) {
         animator->SetUpdateUnscaled(true);
         for (const auto& clip : animator->clips()) {
-            if (clip->name() == s_fadeIn) _fadeInAnimSpeed = SpeedFor(clip->length(), QFactory::sceneTransitionFadeInDuration());
+            if (clip->name() == s_fadeIn)
+                _fadeInAnimSpeed = SpeedFor(clip->length(), QFactory::sceneTransitionFadeInDuration());
             if (clip->name() == s_fadeOut)
                 _fadeOutAnimSpeed = SpeedFor(clip->length(), QFactory::sceneTransitionFadeOutDuration());
         }
@@ -40,7 +43,9 @@ void SceneLoader::Load(int sceneIndex) {
     _stateMachine.ChangeState(State::FadeIn);
 }
 
-void SceneLoader::Reload() { Load(Engine::SceneManager::activeScene()->buildIndex()); }
+void SceneLoader::Reload() {
+    Load(Engine::SceneManager::activeScene()->buildIndex());
+}
 
 void SceneLoader::FadeIn_OnStart() {
     _sceneAsync = Engine::SceneManager::LoadSceneAsync(_sceneIndex);
@@ -69,7 +74,8 @@ void SceneLoader::Loading_OnUpdate() {
 void SceneLoader::FadeOut_OnStart() {
     PlayClip(s_fadeOut, _fadeOutAnimSpeed);
     _tween.Kill();
-    _tween = Engine::Tweens::DelayedCall(QFactory::sceneTransitionFadeOutDuration(), [this] { Uncovered(); }, true)
+    _tween = Engine::Tweens::DelayedCall(
+                 QFactory::sceneTransitionFadeOutDuration(), [this] { Uncovered(); }, true)
                  .SetLink(*this);
 }
 

@@ -4,6 +4,8 @@
 
 namespace Quorix::Framework {
 
-void UIButtonLoadScene::Button_OnClick() { SceneLoaderHelper::Load(_sceneIndex); }
+void UIButtonLoadScene::Button_OnClick() {
+    SceneLoaderHelper::Load(_sceneIndex);
+}
 
 }  // namespace Quorix::Framework

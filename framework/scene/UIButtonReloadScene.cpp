@@ -4,6 +4,8 @@
 
 namespace Quorix::Framework {
 
-void UIButtonReloadScene::Button_OnClick() { SceneLoaderHelper::Reload(); }
+void UIButtonReloadScene::Button_OnClick() {
+    SceneLoaderHelper::Reload();
+}
 
 }  // namespace Quorix::Framework

@@ -29,7 +29,9 @@ void AnimationSequence::Construct() {
     if (_sequence.IsActive()) return;
     _sequence = Engine::Tweens::NewSequence();
     for (const auto& step : _steps) step->AddToSequence(*this);
-    _sequence.SetAutoKill(_isAutoKill).SetLoops(_loopCount, _loopType).SetUpdate(_updateType, _isIndependentUpdate);
+    _sequence.SetAutoKill(_isAutoKill)
+        .SetLoops(_loopCount, _loopType)
+        .SetUpdate(_updateType, _isIndependentUpdate);
 }
 
 void AnimationSequence::OnEnable() {
@@ -42,6 +44,8 @@ void AnimationSequence::OnDisable() {
     if (Has(_actionWhenDisabled, ActionWhenDisabled::Kill)) _sequence.Kill();
 }
 
-void AnimationSequence::OnDestroy() { _sequence.Kill(); }
+void AnimationSequence::OnDestroy() {
+    _sequence.Kill();
+}
 
 }  // namespace Quorix::Framework

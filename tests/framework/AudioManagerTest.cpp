@@ -133,7 +133,8 @@ TEST_F(AudioManagerTest, FadesRiseAndFallOnRealTime) {
     EXPECT_NEAR(source->volume(), 0.5f, 0.05f);
     Engine::Engine::Advance(0.25f);
     EXPECT_EQ(source->volume(), 1.f);
-    EXPECT_NEAR(SecondsUntil([&] { return idle(player); }), 0.55f, kFrame * 1.01f) << "stops at the clip's end";
+    EXPECT_NEAR(SecondsUntil([&] { return idle(player); }), 0.55f, kFrame * 1.01f)
+        << "stops at the clip's end";
 
     Ref<AudioScript> music = AudioManager::Play(config, true);
     music->FadeOut(0.5f);
@@ -202,15 +203,33 @@ TEST_F(AudioManagerTest, AutoDestructRestartsItsDelayOnEveryEnable) {
 TEST_F(AudioManagerTest, TheShippedFactoryGivesEveryRoleARecipeOfItsOwn) {
     using Role = const AudioConfig& (*)();
     const Role roles[] = {
-        &FactoryAudio::uiButtonClick, &FactoryAudio::uiButtonBuyCharacter, &FactoryAudio::UiOpenBox,
-        &FactoryAudio::battleStart, &FactoryAudio::battleResultSpin, &FactoryAudio::battleResultWin,
-        &FactoryAudio::battleResultLose, &FactoryAudio::WarningBoss, &FactoryAudio::BattleEndWave1,
-        &FactoryAudio::BattleBoss, &FactoryAudio::BattleBossWin, &FactoryAudio::newCharacter,
-        &FactoryAudio::characterMeleeAttack, &FactoryAudio::characterRangedAttack, &FactoryAudio::AttackId3,
-        &FactoryAudio::AttackId4, &FactoryAudio::AttackId5, &FactoryAudio::AttackId6,
-        &FactoryAudio::characterRangedBulletHit, &FactoryAudio::fieldMerge, &FactoryAudio::boosterAttackSpeed,
-        &FactoryAudio::health, &FactoryAudio::ice, &FactoryAudio::knockBack, &FactoryAudio::rocket,
-        &FactoryAudio::EnemyDie, &FactoryAudio::Boss0Die,
+        &FactoryAudio::uiButtonClick,
+        &FactoryAudio::uiButtonBuyCharacter,
+        &FactoryAudio::UiOpenBox,
+        &FactoryAudio::battleStart,
+        &FactoryAudio::battleResultSpin,
+        &FactoryAudio::battleResultWin,
+        &FactoryAudio::battleResultLose,
+        &FactoryAudio::WarningBoss,
+        &FactoryAudio::BattleEndWave1,
+        &FactoryAudio::BattleBoss,
+        &FactoryAudio::BattleBossWin,
+        &FactoryAudio::newCharacter,
+        &FactoryAudio::characterMeleeAttack,
+        &FactoryAudio::characterRangedAttack,
+        &FactoryAudio::AttackId3,
+        &FactoryAudio::AttackId4,
+        &FactoryAudio::AttackId5,
+        &FactoryAudio::AttackId6,
+        &FactoryAudio::characterRangedBulletHit,
+        &FactoryAudio::fieldMerge,
+        &FactoryAudio::boosterAttackSpeed,
+        &FactoryAudio::health,
+        &FactoryAudio::ice,
+        &FactoryAudio::knockBack,
+        &FactoryAudio::rocket,
+        &FactoryAudio::EnemyDie,
+        &FactoryAudio::Boss0Die,
     };
     Engine::LogCapture log;
     std::set<std::string> clips;

@@ -26,7 +26,9 @@ struct PopupEvents {
     }
 };
 
-void AddFade(GameObject& go, float ratio) { go.AddComponent<UIPopupTransitionFade>()->SetDurationRatio(ratio); }
+void AddFade(GameObject& go, float ratio) {
+    go.AddComponent<UIPopupTransitionFade>()->SetDurationRatio(ratio);
+}
 
 }  // namespace
 
@@ -66,9 +68,10 @@ TEST_F(PopupTest, OpensAndClosesInItsDurationsWhileTheGameIsPaused) {
 TEST_F(PopupTest, AZeroOpenDurationShowsDuringCreationAndAZeroCloseEndsTheFrame) {
     static int s_shownDuringBuild = 0;
     s_shownDuringBuild = 0;
-    RegisterPopup("Instant", {0.f, 0.f, true, [](GameObject& go) {
-                                 go.GetComponent<UIPopupBehaviour>()->onShow().Add([] { ++s_shownDuringBuild; });
-                             }});
+    RegisterPopup("Instant",
+                  {0.f, 0.f, true, [](GameObject& go) {
+                       go.GetComponent<UIPopupBehaviour>()->onShow().Add([] { ++s_shownDuringBuild; });
+                   }});
     Ref<UIPopupBehaviour> popup = UIPopupHelper::Create("Instant");
     ASSERT_TRUE(popup);
     EXPECT_EQ(s_shownDuringBuild, 1) << "shown before Create returned";
@@ -221,7 +224,8 @@ TEST_F(PopupTest, CreationPlacesThePopupLastUnderTheRootAndAnnouncesIt) {
         std::vector<std::string> heard;
         void Created(UIPopupBehaviour& popup) {
             heard.push_back(popup.name() + " last=" +
-                            std::to_string(popup.transform()->GetSiblingIndex() == popup.transform()->parent()->childCount() - 1));
+                            std::to_string(popup.transform()->GetSiblingIndex() ==
+                                           popup.transform()->parent()->childCount() - 1));
         }
     } listener;
     UIPopupHelper::eventPopupCreated.Subscribe(&listener, &Listener::Created);
@@ -239,11 +243,13 @@ TEST_F(PopupTest, CreationPlacesThePopupLastUnderTheRootAndAnnouncesIt) {
     EXPECT_EQ(listener.heard, (std::vector<std::string>{"A last=1", "A last=1"}));
 
     GameObject::DestroyImmediate(layer);
-    EXPECT_EQ(UIPopupHelper::Create("A")->transform()->parent(), canvas) << "looked up again once the root is gone";
+    EXPECT_EQ(UIPopupHelper::Create("A")->transform()->parent(), canvas)
+        << "looked up again once the root is gone";
 }
 
 TEST_F(PopupTest, BadTemplatesCreateNothingAndSayWhy) {
-    Engine::Templates::Register("NoUiObject", [](GameObject& root) { GameObject::Create("Plain", root.transform()); });
+    Engine::Templates::Register("NoUiObject",
+                                [](GameObject& root) { GameObject::Create("Plain", root.transform()); });
     Engine::Templates::Register("NoPopup", [](GameObject& root) {
         GameObject::Create<Engine::RectTransform>("Panel", root.transform());
     });

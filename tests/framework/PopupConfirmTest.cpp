@@ -38,14 +38,15 @@ class PopupConfirmTest : public PopupTest {
 protected:
     void SetUp() override {
         PopupTest::SetUp();
-        RegisterPopup<UIPopupConfirm>("ConfirmPopup", {0.2f, 0.3f, true, [](GameObject& go) {
-                                                           auto* confirm = go.GetComponent<UIPopupConfirm>();
-                                                           confirm->SetTxtHeader(Child<Engine::Text>(go, "TxtHeader", {0.f, 150.f}));
-                                                           confirm->SetTxtContent(Child<Engine::Text>(go, "TxtContent", {0.f, 30.f}));
-                                                           confirm->SetBtnYes(Child<Engine::Button>(go, "BtnYes", {-150.f, -100.f}));
-                                                           confirm->SetBtnNo(Child<Engine::Button>(go, "BtnNo", {150.f, -100.f}));
-                                                           go.AddComponent<UIPopupTransitionBackground>();
-                                                       }});
+        RegisterPopup<UIPopupConfirm>(
+            "ConfirmPopup", {0.2f, 0.3f, true, [](GameObject& go) {
+                                 auto* confirm = go.GetComponent<UIPopupConfirm>();
+                                 confirm->SetTxtHeader(Child<Engine::Text>(go, "TxtHeader", {0.f, 150.f}));
+                                 confirm->SetTxtContent(Child<Engine::Text>(go, "TxtContent", {0.f, 30.f}));
+                                 confirm->SetBtnYes(Child<Engine::Button>(go, "BtnYes", {-150.f, -100.f}));
+                                 confirm->SetBtnNo(Child<Engine::Button>(go, "BtnNo", {150.f, -100.f}));
+                                 go.AddComponent<UIPopupTransitionBackground>();
+                             }});
     }
 
     UIPopupConfirm* Ask() {

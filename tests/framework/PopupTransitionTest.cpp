@@ -16,12 +16,15 @@ using Engine::Vector2;
 namespace FrameworkTests {
 namespace {
 
-Engine::RectTransform* RectOf(Engine::Component* c) { return Engine::RectTransform::From(c->transform()); }
+Engine::RectTransform* RectOf(Engine::Component* c) {
+    return Engine::RectTransform::From(c->transform());
+}
 
 }  // namespace
 
 TEST_F(PopupTest, FadeRunsTheCanvasGroupFromClearToOpaqueAndBack) {
-    RegisterPopup("Faded", {0.2f, 0.4f, true, [](GameObject& go) { go.AddComponent<UIPopupTransitionFade>(); }});
+    RegisterPopup("Faded",
+                  {0.2f, 0.4f, true, [](GameObject& go) { go.AddComponent<UIPopupTransitionFade>(); }});
     Ref<UIPopupBehaviour> popup = UIPopupHelper::Create("Faded");
     Engine::CanvasGroup* group = popup->canvasGroup();
     EXPECT_EQ(group->alpha(), 0.f);
@@ -96,10 +99,12 @@ TEST_F(PopupTest, ABackgroundTapClosesOnlyWhenBothSidesAllowIt) {
         bool closeOnClick, allowClose, closes;
     } cases[] = {{true, true, true}, {false, true, false}, {true, false, false}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "closeOnClick " << c.closeOnClick << ", allowClose " << c.allowClose);
-        RegisterPopup("Dimmed", {0.2f, 0.2f, c.allowClose, [c](GameObject& go) {
-                                     go.AddComponent<UIPopupTransitionBackground>()->SetCloseOnClick(c.closeOnClick);
-                                 }});
+        SCOPED_TRACE(testing::Message()
+                     << "closeOnClick " << c.closeOnClick << ", allowClose " << c.allowClose);
+        RegisterPopup("Dimmed",
+                      {0.2f, 0.2f, c.allowClose, [c](GameObject& go) {
+                           go.AddComponent<UIPopupTransitionBackground>()->SetCloseOnClick(c.closeOnClick);
+                       }});
         Ref<UIPopupBehaviour> popup = UIPopupHelper::Create("Dimmed");
         Engine::Engine::Advance(0.3f);
         Tap({540.f, 960.f});  // on the panel itself

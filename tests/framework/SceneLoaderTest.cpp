@@ -55,9 +55,8 @@ protected:
             animator->AddClip(AlphaClip("FadeOut", 0.5f, 1.f, 0.f));
         });
         for (const char* scene : {"LoaderA", "LoaderB"})
-            Engine::SceneManager::RegisterScene(scene, [scene](Engine::Scene&) {
-                GameObject::Create(std::string("Marker") + scene);
-            });
+            Engine::SceneManager::RegisterScene(
+                scene, [scene](Engine::Scene&) { GameObject::Create(std::string("Marker") + scene); });
         Engine::SceneManager::LoadScene("LoaderA");
         Frame(kFrame);
         Engine::Time::SetTimeScale(0.f);
@@ -74,7 +73,12 @@ protected:
     static SceneLoader& loader() { return *SceneLoaderHelper::loader(); }
     static bool overlayShown() { return loader().gameObject()->activeSelf(); }
     static float overlayAlpha() {
-        return loader().transform()->Find("Overlay")->gameObject()->GetComponent<Engine::CanvasGroup>()->alpha();
+        return loader()
+            .transform()
+            ->Find("Overlay")
+            ->gameObject()
+            ->GetComponent<Engine::CanvasGroup>()
+            ->alpha();
     }
     static int loaderB() { return Engine::SceneManager::GetBuildIndex("LoaderB"); }
 
@@ -115,7 +119,8 @@ TEST_F(SceneLoaderTest, ClipSpeedsMakeTheClipsLastTheConfiguredDurations) {
     EXPECT_FLOAT_EQ(loader().fadeOutAnimSpeed(), 5.f);
     Engine::Engine::Advance(0.25f);
     EXPECT_NEAR(overlayAlpha(), 0.5f, 0.02f);
-    EXPECT_NEAR(SecondsUntil([] { return GameObject::Find("MarkerLoaderB") != nullptr; }), 0.5f, kFrame * 1.01f);
+    EXPECT_NEAR(SecondsUntil([] { return GameObject::Find("MarkerLoaderB") != nullptr; }), 0.5f,
+                kFrame * 1.01f);
     EXPECT_NEAR(SecondsUntil([] { return !overlayShown(); }), 0.1f + kFrame, kFrame * 1.01f);
 }
 

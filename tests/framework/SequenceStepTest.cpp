@@ -47,43 +47,57 @@ TEST_F(SequenceTest, SpeedBasedStepsLastTheirDistanceOverTheirSpeed) {
         std::function<void(AnimationSequence&)> add;
         float duration;
     } cases[] = {
-        {"alpha 0 to 1 at 2", [](AnimationSequence& s) {
+        {"alpha 0 to 1 at 2",
+         [](AnimationSequence& s) {
              s.GetComponent<Engine::CanvasGroup>()->SetAlpha(0.f);
              auto& step = s.AddStep<AnimationSequenceStepCanvasGroup>();
              step.SetValue(1.f);
              step.SetDuration(2.f, true);
-         }, 0.5f},
-        {"white to red: channel sum falls by 2, at 4", [](AnimationSequence& s) {
+         },
+         0.5f},
+        {"white to red: channel sum falls by 2, at 4",
+         [](AnimationSequence& s) {
              auto& step = s.AddStep<AnimationSequenceStepGraphicColor>();
              step.SetValue({1.f, 0.f, 0.f, 1.f});
              step.SetDuration(4.f, true);
-         }, 0.5f},
-        {"anchored 300 x 400 at 100", [](AnimationSequence& s) {
+         },
+         0.5f},
+        {"anchored 300 x 400 at 100",
+         [](AnimationSequence& s) {
              auto& step = s.AddStep<AnimationSequenceStepRectTransformAnchorPos>();
              step.SetValue({300.f, 400.f, 900.f});
              step.SetDuration(100.f, true);
-         }, 5.f},
-        {"anchored 3D: an authored depth does not count", [](AnimationSequence& s) {
+         },
+         5.f},
+        {"anchored 3D: an authored depth does not count",
+         [](AnimationSequence& s) {
              auto& step = s.AddStep<AnimationSequenceStepRectTransformAnchorPos3D>();
              step.SetValue({30.f, 40.f, 1000.f});
              step.SetDuration(10.f, true);
-         }, 5.f},
-        {"rotation: 90 degrees between the angle vectors at 45", [](AnimationSequence& s) {
+         },
+         5.f},
+        {"rotation: 90 degrees between the angle vectors at 45",
+         [](AnimationSequence& s) {
              s.transform()->SetLocalEulerAngles({0.f, 0.f, 90.f});
              auto& step = s.AddStep<AnimationSequenceStepTransformRotate>();
              step.SetValue({0.f, 90.f, 0.f});
              step.SetDuration(45.f, true);
-         }, 2.f},
-        {"rotation from no angles", [](AnimationSequence& s) {
+         },
+         2.f},
+        {"rotation from no angles",
+         [](AnimationSequence& s) {
              auto& step = s.AddStep<AnimationSequenceStepTransformRotate>();
              step.SetValue({0.f, 0.f, 90.f});
              step.SetDuration(45.f, true);
-         }, 0.f},
-        {"scale by 2 in z at 1", [](AnimationSequence& s) {
+         },
+         0.f},
+        {"scale by 2 in z at 1",
+         [](AnimationSequence& s) {
              auto& step = s.AddStep<AnimationSequenceStepTransformScale>();
              step.SetValue({1.f, 1.f, 3.f});
              step.SetDuration(1.f, true);
-         }, 2.f},
+         },
+         2.f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -10,7 +10,8 @@ Engine::Tween UIPopupTransitionFade::ConstructTransition(UIPopupBehaviour& popup
     Engine::CanvasGroup* group = popup.canvasGroup();
     if (!group) return {};
     group->SetAlpha(0.f);
-    return Engine::Tweens::To([group] { return group->alpha(); }, [group](float alpha) { group->SetAlpha(alpha); }, 1.f,
+    return Engine::Tweens::To([group] { return group->alpha(); },
+                              [group](float alpha) { group->SetAlpha(alpha); }, 1.f,
                               popup.openDuration() * _durationRatio)
         .SetLink(*group);
 }

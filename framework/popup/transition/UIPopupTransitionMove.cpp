@@ -11,8 +11,8 @@ Engine::Tween UIPopupTransitionMove::ConstructTransition(UIPopupBehaviour& popup
     if (!target) return {};
     target->SetAnchoredPosition(_startPos);
     return Engine::Tweens::To([target] { return target->anchoredPosition(); },
-                              [target](Engine::Vector2 position) { target->SetAnchoredPosition(position); }, _endPos,
-                              popup.openDuration() * _durationRatio)
+                              [target](Engine::Vector2 position) { target->SetAnchoredPosition(position); },
+                              _endPos, popup.openDuration() * _durationRatio)
         .SetEase(_ease)
         .SetTarget(static_cast<Engine::Transform*>(target))
         .SetLink(*target);

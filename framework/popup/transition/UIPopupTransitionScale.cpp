@@ -11,7 +11,8 @@ Engine::Tween UIPopupTransitionScale::ConstructTransition(UIPopupBehaviour& popu
     Engine::Vector3 scale = target->localScale();
     scale.x = scale.y = _startScale;
     target->SetLocalScale(scale);
-    return Engine::TransformTweens::Scale(*target, Engine::Vector3::one(), popup.openDuration() * _scaleDurationRatio)
+    return Engine::TransformTweens::Scale(*target, Engine::Vector3::one(),
+                                          popup.openDuration() * _scaleDurationRatio)
         .SetEase(_ease);
 }
 

@@ -4,6 +4,8 @@
 
 namespace Quorix::Framework {
 
-void UIButtonOpenURL::Button_OnClick() { Engine::Application::OpenURL(_strURL); }
+void UIButtonOpenURL::Button_OnClick() {
+    Engine::Application::OpenURL(_strURL);
+}
 
 }  // namespace Quorix::Framework

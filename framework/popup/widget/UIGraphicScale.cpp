@@ -10,7 +10,8 @@ namespace Quorix::Framework {
 Engine::Tween& UIGraphicScale::tween() {
     if (!_tween.IsActive()) {
         Engine::Transform* target = _tfTarget ? _tfTarget.get() : transform();
-        const float duration = _scaleSpeed > 0.f ? std::fabs(_scaleValue.x - _scaleValue.y) / _scaleSpeed : 0.f;
+        const float duration =
+            _scaleSpeed > 0.f ? std::fabs(_scaleValue.x - _scaleValue.y) / _scaleSpeed : 0.f;
         _tween = Engine::TransformTweens::Scale(*target, _scaleValue.y, duration);
         _tween.From(_scaleValue.x).SetAutoKill(false).SetUpdate(true);
         _tween.Rewind();
@@ -18,9 +19,13 @@ Engine::Tween& UIGraphicScale::tween() {
     return _tween;
 }
 
-void UIGraphicScale::ScaleUp() { tween().PlayForward(); }
+void UIGraphicScale::ScaleUp() {
+    tween().PlayForward();
+}
 
-void UIGraphicScale::ScaleDown() { tween().PlayBackwards(); }
+void UIGraphicScale::ScaleDown() {
+    tween().PlayBackwards();
+}
 
 void UIGraphicScale::OnPointerDown(Engine::PointerEventData&) {
     _isDown = true;
@@ -48,6 +53,8 @@ void UIGraphicScale::OnDisable() {
     _tween = {};
 }
 
-void UIGraphicScale::OnDestroy() { _tween.Kill(); }
+void UIGraphicScale::OnDestroy() {
+    _tween.Kill();
+}
 
 }  // namespace Quorix::Framework

@@ -43,9 +43,15 @@ public:
         tween.SetEase(_ease).SetUpdate(_updateType, _isIndependentUpdate).SetLoops(_loopTime, _loopType);
         Engine::Sequence& s = sequence.sequence();
         switch (_addType) {
-            case AddType::Append: s.Append(tween); break;
-            case AddType::Join: s.Join(tween); break;
-            case AddType::Insert: s.Insert(_insertTime, tween); break;
+            case AddType::Append:
+                s.Append(tween);
+                break;
+            case AddType::Join:
+                s.Join(tween);
+                break;
+            case AddType::Insert:
+                s.Insert(_insertTime, tween);
+                break;
         }
     }
 
@@ -143,7 +149,8 @@ private:
 
     std::string targetLabel() const {
         if (_isSelf) return std::string(kindName()) + " (This)";
-        if (const T* owner = _owner.get()) return owner->gameObject()->name() + " (" + std::string(kindName()) + ")";
+        if (const T* owner = _owner.get())
+            return owner->gameObject()->name() + " (" + std::string(kindName()) + ")";
         return "None";
     }
 

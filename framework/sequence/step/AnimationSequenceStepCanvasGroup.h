@@ -15,8 +15,8 @@ protected:
     void Write(Engine::CanvasGroup& group, const Engine::TweenValue& value) const override;
     Engine::TweenValue Value() const override { return Engine::TweenValue::Of(_value); }
     float Distance(const Engine::TweenValue& from, const Engine::TweenValue& to) const override;
-    Engine::Tween CreateTween(Engine::CanvasGroup& group, const Engine::TweenValue& from, const Engine::TweenValue& to,
-                              float duration) const override;
+    Engine::Tween CreateTween(Engine::CanvasGroup& group, const Engine::TweenValue& from,
+                              const Engine::TweenValue& to, float duration) const override;
 
 private:
     float _value = 0.f;

@@ -17,8 +17,8 @@ protected:
     Engine::TweenValue Value() const override { return Engine::TweenValue::Of(_value); }
     // How much the sum of the channels changes.
     float Distance(const Engine::TweenValue& from, const Engine::TweenValue& to) const override;
-    Engine::Tween CreateTween(Engine::Graphic& graphic, const Engine::TweenValue& from, const Engine::TweenValue& to,
-                              float duration) const override;
+    Engine::Tween CreateTween(Engine::Graphic& graphic, const Engine::TweenValue& from,
+                              const Engine::TweenValue& to, float duration) const override;
 
 private:
     Engine::Color _value = Engine::Color::white();

@@ -4,11 +4,13 @@
 
 namespace Quorix::Framework {
 
-Engine::TweenValue AnimationSequenceStepRectTransformAnchorPos::Read(const Engine::RectTransform& rect) const {
+Engine::TweenValue AnimationSequenceStepRectTransformAnchorPos::Read(
+    const Engine::RectTransform& rect) const {
     return Engine::TweenValue::Of(rect.anchoredPosition());
 }
 
-void AnimationSequenceStepRectTransformAnchorPos::Write(Engine::RectTransform& rect, const Engine::TweenValue& value) const {
+void AnimationSequenceStepRectTransformAnchorPos::Write(Engine::RectTransform& rect,
+                                                        const Engine::TweenValue& value) const {
     rect.SetAnchoredPosition(value.As<Engine::Vector2>());
 }
 
@@ -19,7 +21,8 @@ float AnimationSequenceStepRectTransformAnchorPos::Distance(const Engine::TweenV
 
 Engine::Tween AnimationSequenceStepRectTransformAnchorPos::CreateTween(Engine::RectTransform& rect,
                                                                        const Engine::TweenValue& from,
-                                                                       const Engine::TweenValue& to, float duration) const {
+                                                                       const Engine::TweenValue& to,
+                                                                       float duration) const {
     Engine::RectTransform* r = &rect;
     return Engine::Tweens::To([r] { return r->anchoredPosition(); },
                               [r](Engine::Vector2 position) { r->SetAnchoredPosition(position); },

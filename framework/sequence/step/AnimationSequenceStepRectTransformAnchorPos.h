@@ -12,8 +12,8 @@ protected:
     void Write(Engine::RectTransform& rect, const Engine::TweenValue& value) const override;
     Engine::TweenValue Value() const override { return Engine::TweenValue::Of(_value.xy()); }
     float Distance(const Engine::TweenValue& from, const Engine::TweenValue& to) const override;
-    Engine::Tween CreateTween(Engine::RectTransform& rect, const Engine::TweenValue& from, const Engine::TweenValue& to,
-                              float duration) const override;
+    Engine::Tween CreateTween(Engine::RectTransform& rect, const Engine::TweenValue& from,
+                              const Engine::TweenValue& to, float duration) const override;
 };
 
 }  // namespace Quorix::Framework

@@ -19,7 +19,8 @@ void SetAnchoredPosition3D(Engine::RectTransform& rect, Engine::Vector3 position
 
 }  // namespace
 
-Engine::TweenValue AnimationSequenceStepRectTransformAnchorPos3D::Read(const Engine::RectTransform& rect) const {
+Engine::TweenValue AnimationSequenceStepRectTransformAnchorPos3D::Read(
+    const Engine::RectTransform& rect) const {
     return Engine::TweenValue::Of(AnchoredPosition3D(rect));
 }
 
@@ -40,7 +41,8 @@ Engine::Tween AnimationSequenceStepRectTransformAnchorPos3D::CreateTween(Engine:
                                                                          float duration) const {
     Engine::RectTransform* r = &rect;
     return Engine::Tweens::To([r] { return AnchoredPosition3D(*r); },
-                              [r](Engine::Vector3 position) { SetAnchoredPosition3D(*r, position); }, to.xyz(), duration)
+                              [r](Engine::Vector3 position) { SetAnchoredPosition3D(*r, position); },
+                              to.xyz(), duration)
         .From(from.xyz(), false)
         .SetSnapping(_snapping)
         .SetTarget(static_cast<Engine::Transform*>(r))

@@ -13,8 +13,8 @@ protected:
     Engine::TweenValue Value() const override { return Engine::TweenValue::Of(_value); }
     // Depth counts only towards another rect's position; an authored end is measured in the plane.
     float Distance(const Engine::TweenValue& from, const Engine::TweenValue& to) const override;
-    Engine::Tween CreateTween(Engine::RectTransform& rect, const Engine::TweenValue& from, const Engine::TweenValue& to,
-                              float duration) const override;
+    Engine::Tween CreateTween(Engine::RectTransform& rect, const Engine::TweenValue& from,
+                              const Engine::TweenValue& to, float duration) const override;
 };
 
 }  // namespace Quorix::Framework

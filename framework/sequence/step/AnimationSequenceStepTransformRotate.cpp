@@ -10,11 +10,13 @@ Engine::TweenValue AnimationSequenceStepTransformRotate::Read(const Engine::Tran
     return Engine::TweenValue::Of(transform.localEulerAngles());
 }
 
-void AnimationSequenceStepTransformRotate::Write(Engine::Transform& transform, const Engine::TweenValue& value) const {
+void AnimationSequenceStepTransformRotate::Write(Engine::Transform& transform,
+                                                 const Engine::TweenValue& value) const {
     transform.SetLocalEulerAngles(value.xyz());
 }
 
-float AnimationSequenceStepTransformRotate::Distance(const Engine::TweenValue& from, const Engine::TweenValue& to) const {
+float AnimationSequenceStepTransformRotate::Distance(const Engine::TweenValue& from,
+                                                     const Engine::TweenValue& to) const {
     constexpr float kNearZero = 1e-5f;
     const Engine::Vector3 a = from.xyz(), b = to.xyz();
     const float lengthA = a.magnitude(), lengthB = b.magnitude();
@@ -25,8 +27,10 @@ float AnimationSequenceStepTransformRotate::Distance(const Engine::TweenValue& f
 
 Engine::Tween AnimationSequenceStepTransformRotate::CreateTween(Engine::Transform& transform,
                                                                 const Engine::TweenValue& from,
-                                                                const Engine::TweenValue& to, float duration) const {
-    return Engine::TransformTweens::LocalRotate(transform, to.xyz(), duration, _rotateMode).From(from.xyz(), false);
+                                                                const Engine::TweenValue& to,
+                                                                float duration) const {
+    return Engine::TransformTweens::LocalRotate(transform, to.xyz(), duration, _rotateMode)
+        .From(from.xyz(), false);
 }
 
 }  // namespace Quorix::Framework

@@ -8,17 +8,20 @@ Engine::TweenValue AnimationSequenceStepTransformScale::Read(const Engine::Trans
     return Engine::TweenValue::Of(transform.localScale());
 }
 
-void AnimationSequenceStepTransformScale::Write(Engine::Transform& transform, const Engine::TweenValue& value) const {
+void AnimationSequenceStepTransformScale::Write(Engine::Transform& transform,
+                                                const Engine::TweenValue& value) const {
     transform.SetLocalScale(value.xyz());
 }
 
-float AnimationSequenceStepTransformScale::Distance(const Engine::TweenValue& from, const Engine::TweenValue& to) const {
+float AnimationSequenceStepTransformScale::Distance(const Engine::TweenValue& from,
+                                                    const Engine::TweenValue& to) const {
     return Engine::Vector3::Distance(from.xyz(), to.xyz());
 }
 
 Engine::Tween AnimationSequenceStepTransformScale::CreateTween(Engine::Transform& transform,
                                                                const Engine::TweenValue& from,
-                                                               const Engine::TweenValue& to, float duration) const {
+                                                               const Engine::TweenValue& to,
+                                                               float duration) const {
     return Engine::TransformTweens::Scale(transform, to.xyz(), duration).From(from.xyz(), false);
 }
 
