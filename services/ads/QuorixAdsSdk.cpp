@@ -36,7 +36,7 @@ std::string Text(float value) {
 
 float QuorixAdsSdk::Now() { return float(Engine::Time::realtimeSinceStartup()); }
 
-void QuorixAdsSdk::InitAds() { InitAds(std::make_unique<AdsNetwork>()); }
+void QuorixAdsSdk::InitAds() { InitAds(nullptr); }
 
 void QuorixAdsSdk::InitAds(std::unique_ptr<IAdsManager> adsManager) {
     Engine::Log::Info("QuorixAdsSdk Init");
@@ -51,7 +51,8 @@ void QuorixAdsSdk::InitAds(std::unique_ptr<IAdsManager> adsManager) {
     }();
     (void)s_hooked;
     s_lastTimeShowInter = 0.f;
-    s_adsManager = std::move(adsManager);
+    // Creating the network's adapter starts the network.
+    s_adsManager = adsManager ? std::move(adsManager) : std::make_unique<AdsNetwork>();
     Engine::GameObject* appOpen = Engine::GameObject::Create(QuorixAppOpenManager::kObjectName);
     appOpen->AddComponent<QuorixAppOpenManager>();
     Engine::SceneManager::DontDestroyOnLoad(appOpen);

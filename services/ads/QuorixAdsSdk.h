@@ -24,7 +24,7 @@ public:
     // Creates the ad-network adapter (which starts the network) and the persistent "QuorixAppOpen"
     // object. Called once at start-up.
     static void InitAds();
-    // The same with a given adapter (an AdsDebug build, tests).
+    // The same with a given adapter (an AdsDebug build, tests); nullptr makes the network's.
     static void InitAds(std::unique_ptr<IAdsManager> adsManager);
 
     // While set, interstitials and banners are suppressed.

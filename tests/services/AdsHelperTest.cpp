@@ -12,12 +12,14 @@
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
+#include "framework/popup/UIPopupBehaviour.h"
 #include "services/ads/QuorixAdsSdk.h"
 #include "services/ads/game/AdsGameLink.h"
 #include "services/ads/game/AdsHelper.h"
 #include "services/ads/game/AdsRewardRemote.h"
 #include "services/ads/game/UIButtonAdsInterstitial.h"
 #include "services/ads/game/UIButtonAdsReward.h"
+#include "services/ads/game/UIPopupAdsInterstitial.h"
 #include "services/remote/RemoteServiceManager.h"
 #include "services/ui/UINotificationText.h"
 
@@ -256,6 +258,20 @@ TEST_F(AdsHelperTest, AnInterstitialButtonAsksAtItsPlacement) {
     RemoteConfig::CONFIG().setBlockAds.clear();
     Press(button);
     EXPECT_EQ(ads->interstitialShows, 1);
+}
+
+TEST_F(AdsHelperTest, APopupAsksForAnInterstitialEachTimeItStartsClosing) {
+    SetSecondsSinceFirstOpen(1000);
+    RunUntilRealtime(100);
+    auto* go = Engine::GameObject::Create<Engine::RectTransform>("Shop", canvas);
+    go->AddComponent<Engine::CanvasGroup>();
+    auto* popup = go->AddComponent<Quorix::Framework::UIPopupBehaviour>();
+    go->AddComponent<UIPopupAdsInterstitial>()->SetPlacement(AdsInterPlacement::Shop_Close);
+    RunFor(0.5);
+    ASSERT_EQ(popup->phase(), Quorix::Framework::UIPopupBehaviour::Phase::Shown);
+    EXPECT_EQ(ads->interstitialShows, 0);
+    popup->Close();
+    EXPECT_EQ(ads->interstitialShows, 1) << "asked as closing begins";
 }
 
 }  // namespace

@@ -72,8 +72,8 @@ void AdOverlay::Build(const std::string& adUnitId) {
     });
     const Color accent = AccentOf(_format);
 
-    RectTransform* band = AdUi::Place("Band", card, {0.5f, 1.f}, {0.f, 0.f}, {900.f, 220.f});
-    AdUi::AddImage(band, accent, 48.f);
+    RectTransform* band = AdUi::Place("Band", card, {0.5f, 1.f}, {0.f, -24.f}, {852.f, 200.f});
+    AdUi::AddImage(band, accent, 36.f);
     AdUi::AddText(AdUi::Fill("Title", band), "Test ad", 104, Color::white(), true);
     AdUi::AddText(AdUi::Place("Format", card, {0.5f, 1.f}, {0.f, -250.f}, {820.f, 80.f}), TitleOf(_format), 60, kInk,
                   true);
@@ -137,7 +137,7 @@ void AdOverlay::RefreshStatus() {
     if (shown == _statusShown) return;
     _statusShown = shown;
     if (rewarded)
-        status->SetText(_earned ? "Reward earned! Close the ad to collect it" : "Reward in " + std::to_string(seconds) + " s");
+        status->SetText(_earned ? "Reward earned! Tap X" : "Reward in " + std::to_string(seconds) + " s");
     else
         status->SetText(shown < 0 ? "Tap X to close" : "Close in " + std::to_string(seconds) + " s");
 }

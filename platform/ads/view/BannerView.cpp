@@ -1,5 +1,7 @@
 #include "platform/ads/view/BannerView.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/CanvasScaling.h"

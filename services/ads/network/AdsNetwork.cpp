@@ -172,7 +172,7 @@ void AdsNetwork::ShowBanner() { AdNetwork::ShowBanner(_bannerID); }
 void AdsNetwork::HideBanner() { AdNetwork::HideBanner(_bannerID); }
 
 Engine::Vector2 AdsNetwork::GetBannerSize() {
-    return AdNetwork::IsTablet() ? Engine::Vector2{728.f, 90.f} : Engine::Vector2{320.f, 50.f};
+    return AdNetwork::IsTablet() ? AdNetwork::kTabletBannerSize : AdNetwork::kPhoneBannerSize;
 }
 
 void AdsNetwork::InitializeAppOpen() {
