@@ -1,5 +1,6 @@
 #include "content/ContentRegistry.h"
 
+#include "content/demo/AdsDemo.h"
 #include "content/demo/DemoScene.h"
 #include "content/demo/PopupDemoScene.h"
 #include "content/demo/RigDemo.h"
@@ -9,6 +10,7 @@ namespace Content {
 
 void RegisterAll() {
     RegisterDemoScene();
+    RegisterAdsDemo();
     RegisterRigDemo();
     RegisterPopupTemplates();
     RegisterPopupDemoScene();
