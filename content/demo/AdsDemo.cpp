@@ -50,7 +50,8 @@ Text* Label(RectTransform* rt, const std::string& text, int size, Color color) {
 }
 
 // A rounded button face with a centred caption.
-GameObject* ButtonFace(const std::string& name, Transform* parent, float top, Color color, const std::string& caption) {
+GameObject* ButtonFace(const std::string& name, Transform* parent, float top, Color color,
+                       const std::string& caption) {
     RectTransform* rt = Row(name, parent, top, {760.f, 170.f});
     auto* face = rt->gameObject()->AddComponent<Image>();
     face->SetShape(Image::Shape::RoundedRect, 44.f);
@@ -89,8 +90,10 @@ void Build(GameObject& root) {
     reward->SetPlacement(Quorix::Sdk::AdsRewardPlacement::Home_Spawn_Button);
 
     GameObject* interFace = ButtonFace("BtnAdsInterstitial", ui, 1040, kSlate, "Interstitial");
-    interFace->AddComponent<Quorix::Sdk::UIButtonAdsInterstitial>()->SetPlacement(Quorix::Sdk::AdsInterPlacement::Shop_Close);
-    Label(Row("InterstitialNote", ui, 1220, {1000, 100}), "(none in the first minute after the first launch)", 34, kSlate);
+    interFace->AddComponent<Quorix::Sdk::UIButtonAdsInterstitial>()->SetPlacement(
+        Quorix::Sdk::AdsInterPlacement::Shop_Close);
+    Label(Row("InterstitialNote", ui, 1220, {1000, 100}), "(none in the first minute after the first launch)",
+          34, kSlate);
 
     auto* wallet = canvas->AddComponent<AdsDemoWallet>();
     wallet->Bind(coins, watched, status);

@@ -46,7 +46,9 @@ void AdsDemoWallet::OnEnable() {
 }
 
 // The game scene shows its banner when it starts; so does the demo.
-void AdsDemoWallet::Start() { Quorix::Sdk::AdsHelper::ShowBanner(); }
+void AdsDemoWallet::Start() {
+    Quorix::Sdk::AdsHelper::ShowBanner();
+}
 
 void AdsDemoWallet::Update() {
     const int ready = Quorix::Sdk::QuorixAdsSdk::IsRewardedReady() ? 1 : 0;

@@ -16,12 +16,18 @@ enum class AdErrorCode {
 
 constexpr std::string_view AdErrorCodeName(AdErrorCode code) {
     switch (code) {
-        case AdErrorCode::NoFill: return "NoFill";
-        case AdErrorCode::InvalidAdUnitId: return "InvalidAdUnitId";
-        case AdErrorCode::SdkNotInitialized: return "SdkNotInitialized";
-        case AdErrorCode::AdDisplayFailed: return "AdDisplayFailed";
-        case AdErrorCode::FullscreenAdAlreadyShowing: return "FullscreenAdAlreadyShowing";
-        case AdErrorCode::FullscreenAdNotReady: return "FullscreenAdNotReady";
+        case AdErrorCode::NoFill:
+            return "NoFill";
+        case AdErrorCode::InvalidAdUnitId:
+            return "InvalidAdUnitId";
+        case AdErrorCode::SdkNotInitialized:
+            return "SdkNotInitialized";
+        case AdErrorCode::AdDisplayFailed:
+            return "AdDisplayFailed";
+        case AdErrorCode::FullscreenAdAlreadyShowing:
+            return "FullscreenAdAlreadyShowing";
+        case AdErrorCode::FullscreenAdNotReady:
+            return "FullscreenAdNotReady";
     }
     return "Unspecified";
 }

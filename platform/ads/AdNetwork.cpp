@@ -25,7 +25,8 @@ struct NetworkState {
     bool hooked = false;
     AdNetworkSettings settings;
     std::array<AdCallbacks, 4> callbacks;
-    std::map<std::pair<AdFormat, std::string>, std::unique_ptr<FullscreenAdUnit>> units;
+    // Per format, by ad unit id; looked up without building a key, since readiness is asked every frame.
+    std::array<std::map<std::string, std::unique_ptr<FullscreenAdUnit>, std::less<>>, 4> units;
     std::map<std::string, std::unique_ptr<BannerAdUnit>, std::less<>> banners;
 };
 
@@ -38,12 +39,20 @@ NetworkState& State() {
     return s;
 }
 
-void Warn(const std::string& message) { Engine::Log::Warning("TestNetwork: " + message); }
+void Warn(const std::string& message) {
+    Engine::Log::Warning("TestNetwork: " + message);
+}
 
-FullscreenAdUnit* FindUnit(AdFormat format, const std::string& adUnitId) {
-    auto& units = State().units;
-    auto it = units.find({format, adUnitId});
+FullscreenAdUnit* FindUnit(AdFormat format, std::string_view adUnitId) {
+    auto& units = State().units[std::size_t(format)];
+    auto it = units.find(adUnitId);
     return it == units.end() ? nullptr : it->second.get();
+}
+
+FullscreenAdUnit& UnitOf(AdFormat format, const std::string& adUnitId) {
+    auto& slot = State().units[std::size_t(format)][adUnitId];
+    if (!slot) slot = std::make_unique<FullscreenAdUnit>(format, adUnitId, AdNetwork::Callbacks(format));
+    return *slot;
 }
 
 BannerAdUnit* FindBanner(std::string_view adUnitId) {
@@ -62,8 +71,9 @@ bool IsFullscreen(AdFormat format, const char* what) {
 
 float Clamped(float value, float lo, float hi, const char* name) {
     const float clamped = std::clamp(value, lo, hi);
-    if (clamped != value) Warn(std::string(name) + " " + std::to_string(value) + " out of range, using " +
-                               std::to_string(clamped));
+    if (clamped != value)
+        Warn(std::string(name) + " " + std::to_string(value) + " out of range, using " +
+             std::to_string(clamped));
     return clamped;
 }
 
@@ -72,20 +82,26 @@ float Clamped(float value, float lo, float hi, const char* name) {
 
 }  // namespace
 
-void AdNetwork::SetSdkKey(std::string key) { State().sdkKey = std::move(key); }
+void AdNetwork::SetSdkKey(std::string key) {
+    State().sdkKey = std::move(key);
+}
 
-const std::string& AdNetwork::sdkKey() { return State().sdkKey; }
+const std::string& AdNetwork::sdkKey() {
+    return State().sdkKey;
+}
 
 void AdNetwork::InitializeSdk(const std::function<void()>& onInitialized) {
     auto& s = State();
     if (s.sdkKey.empty()) Warn("initialising without an SDK key");
     s.initialized = true;
-    Engine::Log::Info("TestNetwork: initialised (fill " + std::to_string(s.settings.fillRate) + ", display failures " +
-                      std::to_string(s.settings.displayFailRate) + ")");
+    Engine::Log::Info("TestNetwork: initialised (fill " + std::to_string(s.settings.fillRate) +
+                      ", display failures " + std::to_string(s.settings.displayFailRate) + ")");
     if (onInitialized) onInitialized();
 }
 
-bool AdNetwork::isInitialized() { return State().initialized; }
+bool AdNetwork::isInitialized() {
+    return State().initialized;
+}
 
 void AdNetwork::SetSettings(const AdNetworkSettings& settings) {
     constexpr float kLong = 3600.f;
@@ -98,22 +114,22 @@ void AdNetwork::SetSettings(const AdNetworkSettings& settings) {
     s.rewardedSeconds = Clamped(settings.rewardedSeconds, 0.f, kLong, "rewarded time");
 }
 
-const AdNetworkSettings& AdNetwork::settings() { return State().settings; }
+const AdNetworkSettings& AdNetwork::settings() {
+    return State().settings;
+}
 
-AdCallbacks& AdNetwork::Callbacks(AdFormat format) { return State().callbacks[std::size_t(format)]; }
+AdCallbacks& AdNetwork::Callbacks(AdFormat format) {
+    return State().callbacks[std::size_t(format)];
+}
 
 void AdNetwork::LoadAd(AdFormat format, const std::string& adUnitId) {
-    if (!IsFullscreen(format, "LoadAd")) return;
-    auto& slot = State().units[{format, adUnitId}];
-    if (!slot) slot = std::make_unique<FullscreenAdUnit>(format, adUnitId, Callbacks(format));
-    slot->Load();
+    if (IsFullscreen(format, "LoadAd")) UnitOf(format, adUnitId).Load();
 }
 
 void AdNetwork::ShowAd(AdFormat format, const std::string& adUnitId, const std::string& placement) {
     if (!IsFullscreen(format, "ShowAd")) return;
-    auto& slot = State().units[{format, adUnitId}];
-    if (!slot) slot = std::make_unique<FullscreenAdUnit>(format, adUnitId, Callbacks(format));
-    slot->Show(placement, isShowingFullscreenAd());
+    const bool blocked = isShowingFullscreenAd();
+    UnitOf(format, adUnitId).Show(placement, blocked);
 }
 
 bool AdNetwork::IsAdReady(AdFormat format, const std::string& adUnitId) {
@@ -122,7 +138,10 @@ bool AdNetwork::IsAdReady(AdFormat format, const std::string& adUnitId) {
 }
 
 bool AdNetwork::isShowingFullscreenAd() {
-    return std::ranges::any_of(State().units, [](const auto& entry) { return entry.second->isShowing(); });
+    for (const auto& units : State().units)
+        for (const auto& [id, unit] : units)
+            if (unit->isShowing()) return true;
+    return false;
 }
 
 void AdNetwork::CreateBanner(const std::string& adUnitId, BannerPosition position) {
@@ -131,9 +150,9 @@ void AdNetwork::CreateBanner(const std::string& adUnitId, BannerPosition positio
         Warn("banner '" + adUnitId + "' already exists");
         return;
     }
-    s.banners.emplace(adUnitId, std::make_unique<BannerAdUnit>(adUnitId, position,
-                                                              IsTablet() ? kTabletBannerSize : kPhoneBannerSize,
-                                                              Callbacks(AdFormat::Banner)));
+    s.banners.emplace(adUnitId, std::make_unique<BannerAdUnit>(
+                                    adUnitId, position, IsTablet() ? kTabletBannerSize : kPhoneBannerSize,
+                                    Callbacks(AdFormat::Banner)));
 }
 
 void AdNetwork::SetBannerBackgroundColor(const std::string& adUnitId, Engine::Color color) {
@@ -166,16 +185,17 @@ nlohmann::json AdNetwork::Dump() {
     auto& s = State();
     nlohmann::json units = nlohmann::json::array();
     nlohmann::json showing = nullptr;
-    for (const auto& [key, unit] : s.units) {
-        static constexpr const char* kStates[] = {"idle", "loading", "ready", "showing"};
-        units.push_back({{"format", AdFormatName(key.first)}, {"adUnitId", key.second},
-                         {"state", kStates[int(unit->state())]}});
-        if (const AdOverlay* overlay = unit->overlay())
-            showing = {{"format", AdFormatName(key.first)},
-                       {"elapsed", overlay->elapsed()},
-                       {"closeButton", overlay->closeButtonShown()},
-                       {"earned", overlay->earned()}};
-    }
+    for (std::size_t format = 0; format < s.units.size(); ++format)
+        for (const auto& [id, unit] : s.units[format]) {
+            static constexpr const char* kStates[] = {"idle", "loading", "ready", "showing"};
+            const std::string_view name = AdFormatName(AdFormat(format));
+            units.push_back({{"format", name}, {"adUnitId", id}, {"state", kStates[int(unit->state())]}});
+            if (const AdOverlay* overlay = unit->overlay())
+                showing = {{"format", name},
+                           {"elapsed", overlay->elapsed()},
+                           {"closeButton", overlay->closeButtonShown()},
+                           {"earned", overlay->earned()}};
+        }
     nlohmann::json banners = nlohmann::json::array();
     for (const auto& [id, banner] : s.banners)
         banners.push_back({{"adUnitId", id}, {"loaded", banner->isLoaded()}, {"shown", banner->isShown()}});
@@ -184,7 +204,7 @@ nlohmann::json AdNetwork::Dump() {
 
 void AdNetwork::Reset() {
     auto& s = State();
-    s.units.clear();
+    for (auto& units : s.units) units.clear();
     s.banners.clear();
     for (AdCallbacks& callbacks : s.callbacks) callbacks.Clear();
     s.sdkKey.clear();

@@ -11,7 +11,8 @@ namespace {
 constexpr double kBannerRevenue = 0.0004;
 }  // namespace
 
-BannerAdUnit::BannerAdUnit(std::string adUnitId, BannerPosition position, Engine::Vector2 size, AdCallbacks& callbacks)
+BannerAdUnit::BannerAdUnit(std::string adUnitId, BannerPosition position, Engine::Vector2 size,
+                           AdCallbacks& callbacks)
     : _adUnitId(std::move(adUnitId)), _callbacks(callbacks) {
     _view = BannerView::Create(_adUnitId, position, size,
                                [this] { _callbacks.onAdClicked.Invoke(_adUnitId, Info()); });
@@ -24,7 +25,10 @@ BannerAdUnit::~BannerAdUnit() {
 }
 
 AdInfo BannerAdUnit::Info() const {
-    return {std::string(AdNetwork::kNetworkName), _adUnitId, std::string(AdFormatName(AdFormat::Banner)), {},
+    return {std::string(AdNetwork::kNetworkName),
+            _adUnitId,
+            std::string(AdFormatName(AdFormat::Banner)),
+            {},
             kBannerRevenue};
 }
 

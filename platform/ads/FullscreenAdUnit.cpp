@@ -11,9 +11,12 @@ namespace {
 
 double RevenueOf(AdFormat format) {
     switch (format) {
-        case AdFormat::Rewarded: return 0.012;
-        case AdFormat::AppOpen: return 0.006;
-        default: return 0.008;
+        case AdFormat::Rewarded:
+            return 0.012;
+        case AdFormat::AppOpen:
+            return 0.006;
+        default:
+            return 0.008;
     }
 }
 
@@ -56,8 +59,10 @@ void FullscreenAdUnit::FinishLoad() {
 }
 
 void FullscreenAdUnit::Show(const std::string& placement, bool blocked) {
-    if (_state != State::Ready) return FailDisplay(AdErrorCode::FullscreenAdNotReady, "no ad loaded", placement);
-    if (blocked) return FailDisplay(AdErrorCode::FullscreenAdAlreadyShowing, "another ad is on screen", placement);
+    if (_state != State::Ready)
+        return FailDisplay(AdErrorCode::FullscreenAdNotReady, "no ad loaded", placement);
+    if (blocked)
+        return FailDisplay(AdErrorCode::FullscreenAdAlreadyShowing, "another ad is on screen", placement);
     if (Engine::Random::value() < AdNetwork::settings().displayFailRate) {
         _state = State::Idle;  // the ad is spent
         return FailDisplay(AdErrorCode::AdDisplayFailed, "the ad could not be displayed", placement);
@@ -76,7 +81,8 @@ void FullscreenAdUnit::Show(const std::string& placement, bool blocked) {
     _callbacks.onAdRevenuePaid.Invoke(_adUnitId, info);
 }
 
-void FullscreenAdUnit::FailDisplay(AdErrorCode code, const std::string& message, const std::string& placement) {
+void FullscreenAdUnit::FailDisplay(AdErrorCode code, const std::string& message,
+                                   const std::string& placement) {
     _callbacks.onAdDisplayFailed.Invoke(_adUnitId, AdErrorInfo{code, message}, Info(placement));
 }
 

@@ -21,9 +21,13 @@ namespace {
 constexpr float kAppOpenGapSeconds = 30.f;
 constexpr float kAppOpenGraceSeconds = 15.f;
 
-float SecondsSinceFirstOpen() { return float(QuorixSdk::SecondsSinceFirstOpen()); }
+float SecondsSinceFirstOpen() {
+    return float(QuorixSdk::SecondsSinceFirstOpen());
+}
 
-bool FreeAds() { return QuorixConfig::CONFIG().freeAds; }
+bool FreeAds() {
+    return QuorixConfig::CONFIG().freeAds;
+}
 
 // The shortest text that reads back as the same float, as log lines show seconds.
 std::string Text(float value) {
@@ -34,9 +38,13 @@ std::string Text(float value) {
 
 }  // namespace
 
-float QuorixAdsSdk::Now() { return float(Engine::Time::realtimeSinceStartup()); }
+float QuorixAdsSdk::Now() {
+    return float(Engine::Time::realtimeSinceStartup());
+}
 
-void QuorixAdsSdk::InitAds() { InitAds(nullptr); }
+void QuorixAdsSdk::InitAds() {
+    InitAds(nullptr);
+}
 
 void QuorixAdsSdk::InitAds(std::unique_ptr<IAdsManager> adsManager) {
     Engine::Log::Info("QuorixAdsSdk Init");
@@ -58,14 +66,18 @@ void QuorixAdsSdk::InitAds(std::unique_ptr<IAdsManager> adsManager) {
     Engine::SceneManager::DontDestroyOnLoad(appOpen);
 }
 
-void QuorixAdsSdk::SetRemoveAds(bool removeAds) { _isRemoveAds = removeAds; }
+void QuorixAdsSdk::SetRemoveAds(bool removeAds) {
+    _isRemoveAds = removeAds;
+}
 
 void QuorixAdsSdk::BindRemoveAds(Framework::QValue<bool>& removeAdsFlag) {
     SetRemoveAds(removeAdsFlag.value());
     removeAdsFlag.eventValueChanged.Subscribe(&RemoveAdsFlag_EventValueChanged);
 }
 
-void QuorixAdsSdk::RemoveAdsFlag_EventValueChanged(const bool& removeAds) { SetRemoveAds(removeAds); }
+void QuorixAdsSdk::RemoveAdsFlag_EventValueChanged(const bool& removeAds) {
+    SetRemoveAds(removeAds);
+}
 
 bool QuorixAdsSdk::ShowInterstitial(std::string_view placement, const KeyValues& parameters) {
     if (FreeAds()) return true;
@@ -84,7 +96,8 @@ bool QuorixAdsSdk::IsInterstitialOKToShow() {
     const float gap = config.GetTimeBetweenShowInterstitial();
     const float since = Now() - s_lastTimeShowInter;
     if (gap > since) {
-        Engine::Log::Info("Interstitial not show: Time diff to last interstitial show time is not enough " + Text(since) + "s");
+        Engine::Log::Info("Interstitial not show: Time diff to last interstitial show time is not enough " +
+                          Text(since) + "s");
         return false;
     }
     return true;
@@ -94,9 +107,13 @@ bool QuorixAdsSdk::CheckNeedShowInterstitial() {
     return !FreeAds() && IsInterstitialOKToShow() && !_isRemoveAds && IsInterstitialReady();
 }
 
-bool QuorixAdsSdk::IsInterstitialReady() { return s_adsManager && s_adsManager->IsInterstitialReady(); }
+bool QuorixAdsSdk::IsInterstitialReady() {
+    return s_adsManager && s_adsManager->IsInterstitialReady();
+}
 
-bool QuorixAdsSdk::IsRewardedReady() { return s_adsManager && s_adsManager->IsRewardedReady(); }
+bool QuorixAdsSdk::IsRewardedReady() {
+    return s_adsManager && s_adsManager->IsRewardedReady();
+}
 
 void QuorixAdsSdk::ShowRewarded(std::function<void(bool)> onReward, std::string_view placement,
                                 const KeyValues& parameters) {
@@ -113,7 +130,8 @@ void QuorixAdsSdk::ShowRewarded(std::function<void(bool)> onReward, std::string_
     s_adsManager->ShowRewarded(
         [onReward = std::move(onReward), placement = std::string(placement), parameters](bool success) {
             QuorixSdk::LogAds(GameLoggerAdsType::REWARDED,
-                              success ? GameLoggerAdsState::COMPLETE : GameLoggerAdsState::FAIL, placement, parameters);
+                              success ? GameLoggerAdsState::COMPLETE : GameLoggerAdsState::FAIL, placement,
+                              parameters);
             if (onReward) onReward(success);
             s_lastTimeShowInter = Now();
         });
@@ -127,7 +145,8 @@ void QuorixAdsSdk::ShowAppOpen(std::function<void()> actionComplete) {
     Engine::Log::Info("s_lastTimeShowInter=" + Text(s_lastTimeShowInter));
     const float since = Now() - s_lastTimeShowInter;
     if (s_lastTimeShowInter > kAppOpenGraceSeconds && since < kAppOpenGapSeconds) {
-        Engine::Log::Info("AppOpen not show: Time diff to last interstitial show time is not enough " + Text(since) + "s");
+        Engine::Log::Info("AppOpen not show: Time diff to last interstitial show time is not enough " +
+                          Text(since) + "s");
         return complete();
     }
     s_lastTimeShowInter = Now();
@@ -156,6 +175,8 @@ void QuorixAdsSdk::SetBannerPosition(AdsBannerPosition position) {
     if (s_adsManager) s_adsManager->SetBannerPosition(position);
 }
 
-Engine::Vector2 QuorixAdsSdk::GetBannerSize() { return s_adsManager ? s_adsManager->GetBannerSize() : Engine::Vector2{1.f, 1.f}; }
+Engine::Vector2 QuorixAdsSdk::GetBannerSize() {
+    return s_adsManager ? s_adsManager->GetBannerSize() : Engine::Vector2{1.f, 1.f};
+}
 
 }  // namespace Quorix::Sdk

@@ -8,8 +8,9 @@
 namespace Quorix::Sdk {
 
 // One value of a logging call's key-value list.
-using LogValue = std::variant<int, float, bool, std::int64_t, double, std::string, std::vector<int>,
-                              std::vector<float>, std::vector<bool>, std::vector<std::int64_t>, std::vector<double>>;
+using LogValue =
+    std::variant<int, float, bool, std::int64_t, double, std::string, std::vector<int>, std::vector<float>,
+                 std::vector<bool>, std::vector<std::int64_t>, std::vector<double>>;
 
 // A flat list of alternating keys (texts) and values that a logging call appends to its record.
 using KeyValues = std::vector<LogValue>;

@@ -33,7 +33,9 @@ void QuorixSdk::LoadSavedValues() {
     s_countPlay = PlayerPrefs::GetInt(kPrefCountPlay, 0);
 }
 
-std::int64_t QuorixSdk::SecondsSinceFirstOpen() { return AppUtils::CurrentTimeSeconds() - s_timeFirstOpen; }
+std::int64_t QuorixSdk::SecondsSinceFirstOpen() {
+    return AppUtils::CurrentTimeSeconds() - s_timeFirstOpen;
+}
 
 void QuorixSdk::LogAds(GameLoggerAdsType, GameLoggerAdsState, std::string_view, const KeyValues&) {
     if (!s_isInitialized) return;  // records from before the service boot are dropped, not queued

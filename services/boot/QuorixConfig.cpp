@@ -37,25 +37,38 @@ bool Convert(std::string_view text, int& field) {
 bool Convert(std::string_view text, float& field) {
     float value = 0.f;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return false;
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        return false;
     field = value;
     return true;
 }
 
 bool Convert(std::string_view text, bool& field) {
     const auto is = [text](std::string_view word) {
-        return std::ranges::equal(text, word, [](char a, char b) { return std::tolower((unsigned char)a) == b; });
+        return std::ranges::equal(text, word,
+                                  [](char a, char b) { return std::tolower((unsigned char)a) == b; });
     };
-    if (is("true")) field = true;
-    else if (is("false")) field = false;
-    else return false;
+    if (is("true"))
+        field = true;
+    else if (is("false"))
+        field = false;
+    else
+        return false;
     return true;
 }
 
-constexpr const char* TypeName(const std::string&) { return "text"; }
-constexpr const char* TypeName(int) { return "whole number"; }
-constexpr const char* TypeName(float) { return "number"; }
-constexpr const char* TypeName(bool) { return "true or false"; }
+constexpr const char* TypeName(const std::string&) {
+    return "text";
+}
+constexpr const char* TypeName(int) {
+    return "whole number";
+}
+constexpr const char* TypeName(float) {
+    return "number";
+}
+constexpr const char* TypeName(bool) {
+    return "true or false";
+}
 
 enum class Applied { Done, UnknownKey, BadValue };
 
@@ -107,17 +120,21 @@ bool QuorixConfig::Init() {
         const std::string_view key = Trim(line.substr(0, line.find('=')));
         const std::string_view value = Trim(line.substr(line.find('=') + 1));
         if (!seen.emplace(key).second) {
-            Log::Error(where + "key \"" + std::string(key) + "\" is given twice; the configuration stops here");
+            Log::Error(where + "key \"" + std::string(key) +
+                       "\" is given twice; the configuration stops here");
             return false;
         }
         const char* expected = "";
         switch (Apply(config, key, value, expected)) {
-            case Applied::UnknownKey: Log::Warning(where + "unknown key \"" + std::string(key) + "\" ignored"); break;
+            case Applied::UnknownKey:
+                Log::Warning(where + "unknown key \"" + std::string(key) + "\" ignored");
+                break;
             case Applied::BadValue:
-                Log::Error(where + "\"" + std::string(value) + "\" is not a " + expected + " for \"" + std::string(key) +
-                           "\"; the configuration stops here");
+                Log::Error(where + "\"" + std::string(value) + "\" is not a " + expected + " for \"" +
+                           std::string(key) + "\"; the configuration stops here");
                 return false;
-            case Applied::Done: break;
+            case Applied::Done:
+                break;
         }
         CONFIG() = config;
     }

@@ -13,7 +13,8 @@ struct QuorixConfig {
     int quorixAppId = -1;
     std::string appToken = "fizz";
     bool freeAds = false;  // grant rewarded ads at once, never show interstitials or banners
-    std::string adSdkKey = "AYTNBwHqpaiWhe_YKi5NFcaSRPnoxlKelvrttltyE7kl2jZbgY9nhZy29ZUhRTBezYy990rnudc2GEOC_o6zfi";
+    std::string adSdkKey =
+        "AYTNBwHqpaiWhe_YKi5NFcaSRPnoxlKelvrttltyE7kl2jZbgY9nhZy29ZUhRTBezYy990rnudc2GEOC_o6zfi";
     std::string adBannerBottom;
     std::string adBannerTop;
     std::string adInterstitial;

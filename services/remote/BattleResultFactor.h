@@ -11,7 +11,9 @@ struct BattleResultFactor {
 
     // Members of `value` override the defaults; throws JsonFieldError on a member of another type.
     static BattleResultFactor FromJson(const nlohmann::json& value);
-    nlohmann::json ToJson() const { return {{"coinWinFactor", coinWinFactor}, {"coinLoseFactor", coinLoseFactor}}; }
+    nlohmann::json ToJson() const {
+        return {{"coinWinFactor", coinWinFactor}, {"coinLoseFactor", coinLoseFactor}};
+    }
 };
 
 }  // namespace Quorix::Sdk

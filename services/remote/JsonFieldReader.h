@@ -1,11 +1,10 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace Quorix::Sdk {
 
@@ -17,8 +16,8 @@ public:
 
 // Reads the members of one JSON object into typed fields: a missing member keeps the field as it is,
 // a present one must have the field's type (numbers for floats, whole numbers for ints, true or
-// false for bools, text or null (empty) for strings, a list of numbers or null (no list) for lists). Anything else
-// throws JsonFieldError naming the member.
+// false for bools, text or null (empty) for strings, a list of numbers or null (no list) for lists). Anything
+// else throws JsonFieldError naming the member.
 class JsonFieldReader {
 public:
     // Throws JsonFieldError when `value` is not an object.

@@ -23,7 +23,8 @@ std::optional<T> TryDecode(std::string_view key, const std::string& text, Decode
     try {
         return decode(nlohmann::json::parse(text));
     } catch (const std::exception& e) {
-        Engine::Log::Error("RemoteConfig: " + std::string(key) + " is not usable (" + e.what() + "); using the defaults");
+        Engine::Log::Error("RemoteConfig: " + std::string(key) + " is not usable (" + e.what() +
+                           "); using the defaults");
         return std::nullopt;
     }
 }
@@ -44,8 +45,9 @@ RemoteConfig& RemoteConfig::CONFIG() {
 
 void RemoteConfig::DecodeData() {
     if (!adsConfigStr.empty())
-        adsConfig = TryDecode<std::optional<AdsConfig>>("adsConfigStr", adsConfigStr, &NullableFromJson<AdsConfig>)
-                        .value_or(AdsConfig{});
+        adsConfig =
+            TryDecode<std::optional<AdsConfig>>("adsConfigStr", adsConfigStr, &NullableFromJson<AdsConfig>)
+                .value_or(AdsConfig{});
     if (!blockAdsStr.empty()) {
         setBlockAds.clear();
         std::string_view rest = blockAdsStr;
@@ -61,10 +63,11 @@ void RemoteConfig::DecodeData() {
                                                                     &NullableFromJson<AdsRewardConfig>)
                               .value_or(AdsRewardConfig{});
     if (!battleResultFactorStr.empty()) {
-        const auto factor =
-            TryDecode<BattleResultFactor>("battleResultFactorStr", battleResultFactorStr, &BattleResultFactor::FromJson);
+        const auto factor = TryDecode<BattleResultFactor>("battleResultFactorStr", battleResultFactorStr,
+                                                          &BattleResultFactor::FromJson);
         battleResultFactor = factor.value_or(BattleResultFactor{});
-        if (factor) Engine::Log::Info("RemoteConfig: battleResultFactor " + battleResultFactor.ToJson().dump());
+        if (factor)
+            Engine::Log::Info("RemoteConfig: battleResultFactor " + battleResultFactor.ToJson().dump());
     }
 }
 

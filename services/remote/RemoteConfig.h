@@ -19,7 +19,7 @@ struct RemoteConfig {
     std::string adsConfigStr;
     std::optional<AdsConfig> adsConfig = AdsConfig{};  // absent: no pacing record at all
     std::string blockAdsStr = "test1,test2";
-    std::set<std::string, std::less<>> setBlockAds;    // filled by DecodeData only
+    std::set<std::string, std::less<>> setBlockAds;  // filled by DecodeData only
     std::string adsRewardConfigStr;
     std::optional<AdsRewardConfig> adsRewardConfig;
     int waveConfigVersion = 0;

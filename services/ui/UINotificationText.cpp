@@ -51,7 +51,9 @@ UINotificationText* UINotificationText::Spawn() {
     return toast;
 }
 
-void UINotificationText::SetTxtMain(Engine::Text* text) { _txtMain = text; }
+void UINotificationText::SetTxtMain(Engine::Text* text) {
+    _txtMain = text;
+}
 
 const std::string& UINotificationText::message() const {
     static const std::string s_none;
@@ -71,7 +73,8 @@ void UINotificationText::BuildSequence() {
     auto* box = rect && rect->childCount() > 0 ? RectTransform::From(rect->GetChild(0)) : nullptr;
     auto* group = GetComponent<CanvasGroup>();
     if (!box || !group) {
-        Log::Error("UINotificationText: '" + name() + "' needs a CanvasGroup and a message box as its first child");
+        Log::Error("UINotificationText: '" + name() +
+                   "' needs a CanvasGroup and a message box as its first child");
         return;
     }
     const float height = rect->rect().height;
@@ -87,7 +90,9 @@ void UINotificationText::BuildSequence() {
     _sequence.Append(TransformTweens::Scale(*box, 1.f, _scaleDuration).From(0.f).SetEase(Ease::Linear))
         .Join(Tweens::To(alpha, setAlpha, 1.f, _fadeInDuration).From(0.f))
         .Join(Tweens::To([box] { return box->anchoredPosition().y; },
-                         [box](float y) { box->SetAnchoredPosition({box->anchoredPosition().x, y}); },
+                         [box](float y) {
+                             box->SetAnchoredPosition({box->anchoredPosition().x, y});
+                         },
                          _anchorYEnd * height, _moveDuration)
                   .From(startY)
                   .SetEase(Ease::Linear))

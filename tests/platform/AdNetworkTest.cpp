@@ -58,7 +58,8 @@ protected:
         c.onAdDisplayed.Add([this, tag](Unit, Info) { heard.push_back(tag + "displayed"); });
         c.onAdClicked.Add([this, tag](Unit, Info) { heard.push_back(tag + "clicked"); });
         c.onAdHidden.Add([this, tag](Unit, Info) { heard.push_back(tag + "hidden"); });
-        c.onAdReceivedReward.Add([this, tag](Unit, const Platform::AdReward&, Info) { heard.push_back(tag + "reward"); });
+        c.onAdReceivedReward.Add(
+            [this, tag](Unit, const Platform::AdReward&, Info) { heard.push_back(tag + "reward"); });
         c.onAdRevenuePaid.Add([this, tag](Unit, Info info) {
             heard.push_back(tag + "paid " + info.networkName + " " + info.adFormat);
         });
@@ -67,14 +68,16 @@ protected:
     static void Run(double seconds, float frame = 1.f / 30.f) {
         const double until = Engine::Time::realtimeSinceStartup() + seconds;
         while (Engine::Time::realtimeSinceStartup() + 1e-6 < until)
-            Engine::Engine::Step(float(std::min<double>(frame, until - Engine::Time::realtimeSinceStartup())));
+            Engine::Engine::Step(
+                float(std::min<double>(frame, until - Engine::Time::realtimeSinceStartup())));
     }
 
     static AdOverlay* Overlay() { return Engine::SceneManager::FindObjectOfType<AdOverlay>(); }
     static Engine::GameObject* CloseButton() {
         AdOverlay* overlay = Overlay();
         if (!overlay) return nullptr;
-        Engine::Transform* t = overlay->transform()->Find(std::string("AdCard/") + AdOverlay::kCloseButtonName);
+        Engine::Transform* t =
+            overlay->transform()->Find(std::string("AdCard/") + AdOverlay::kCloseButtonName);
         return t ? t->gameObject() : nullptr;
     }
     static void Tap(Engine::Vector2 at) {
@@ -228,7 +231,8 @@ TEST_F(AdNetworkTest, ShowsThatCannotDisplaySayWhy) {
     Run(0.6);
     AdNetwork::ShowAd(AdFormat::Rewarded, "rewarded");
     AdNetwork::ShowAd(AdFormat::Interstitial, "inter");
-    EXPECT_TRUE(AdNetwork::IsAdReady(AdFormat::Interstitial, "inter")) << "blocked by another ad, still loaded";
+    EXPECT_TRUE(AdNetwork::IsAdReady(AdFormat::Interstitial, "inter"))
+        << "blocked by another ad, still loaded";
     Overlay()->Close();
     Engine::Engine::Step(1.f / 60.f);
     AdNetwork::SetSettings({.loadSeconds = 0.5f, .displayFailRate = 1.f});

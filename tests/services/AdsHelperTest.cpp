@@ -29,7 +29,9 @@ namespace {
 
 int s_levelIndex = 0;
 int s_watched = 0;
-void CountWatched() { ++s_watched; }
+void CountWatched() {
+    ++s_watched;
+}
 
 // The game-side ad pieces over an ad network the test controls, on a canvas with a toast template.
 class AdsHelperTest : public ServicesTest {
@@ -47,7 +49,8 @@ protected:
         s_watched = 0;
         AdsGameLink::BindLevelIndex([] { return s_levelIndex; });
         AdsGameLink::eventAdWatched.Subscribe(&CountWatched);
-        canvas = Engine::RectTransform::From(Engine::GameObject::Create<Engine::RectTransform>("Canvas")->transform());
+        canvas = Engine::RectTransform::From(
+            Engine::GameObject::Create<Engine::RectTransform>("Canvas")->transform());
         canvas->gameObject()->AddComponent<Engine::Canvas>();
         Engine::Templates::Register(UINotificationText::kDefaultTemplate, &BuildToast);
     }
@@ -70,7 +73,8 @@ protected:
 
     static void BuildToast(Engine::GameObject& root) {
         using namespace Engine;
-        auto* toast = RectTransform::From(GameObject::Create<RectTransform>("UINotificationText", root.transform())->transform());
+        auto* toast = RectTransform::From(
+            GameObject::Create<RectTransform>("UINotificationText", root.transform())->transform());
         toast->SetAnchors({0, 0}, {1, 1});
         toast->gameObject()->AddComponent<CanvasGroup>();
         auto* component = toast->gameObject()->AddComponent<UINotificationText>();
@@ -106,11 +110,14 @@ protected:
 };
 
 TEST_F(AdsHelperTest, PlacementsTravelAsLowerCaseMemberNames) {
-    EXPECT_EQ(kAdsInterPlacementNames.TextOf(AdsInterPlacement::Battle_Result_Button_Close), "battle_result_button_close");
+    EXPECT_EQ(kAdsInterPlacementNames.TextOf(AdsInterPlacement::Battle_Result_Button_Close),
+              "battle_result_button_close");
     EXPECT_EQ(kAdsInterPlacementNames.TextOf(AdsInterPlacement::Míssion_Close), "míssion_close");
-    EXPECT_EQ(kAdsRewardPlacementNames.TextOf(AdsRewardPlacement::CurrencyRefill_Button_Coin), "currencyrefill_button_coin");
+    EXPECT_EQ(kAdsRewardPlacementNames.TextOf(AdsRewardPlacement::CurrencyRefill_Button_Coin),
+              "currencyrefill_button_coin");
     EXPECT_EQ(kAdsRewardPlacementNames.Parse("Home_Spawn_Button"), AdsRewardPlacement::Home_Spawn_Button);
-    EXPECT_EQ(kAdsRewardPlacementNames.Parse("home_spawn_button"), std::nullopt) << "member names are case-sensitive";
+    EXPECT_EQ(kAdsRewardPlacementNames.Parse("home_spawn_button"), std::nullopt)
+        << "member names are case-sensitive";
 }
 
 TEST_F(AdsHelperTest, ABlockedPlacementNeverShowsAnInterstitialButRewardedAdsIgnoreTheList) {
@@ -134,7 +141,8 @@ TEST_F(AdsHelperTest, TheRemoteListGatesPlacementsByLevel) {
     s_levelIndex = 2;  // level 3
     EXPECT_FALSE(AdsHelper::IsAdsPlacementEnabled(AdsRewardPlacement::Home_Box_Button));
     EXPECT_TRUE(AdsHelper::IsAdsPlacementEnabled(AdsRewardPlacement::Booster_Ice));
-    EXPECT_TRUE(AdsHelper::IsAdsPlacementEnabled(AdsRewardPlacement::Home_Spawn_Button)) << "unlisted: always enabled";
+    EXPECT_TRUE(AdsHelper::IsAdsPlacementEnabled(AdsRewardPlacement::Home_Spawn_Button))
+        << "unlisted: always enabled";
     s_levelIndex = 4;
     EXPECT_TRUE(AdsHelper::IsAdsPlacementEnabled(AdsRewardPlacement::Home_Box_Button));
 }
@@ -147,9 +155,11 @@ TEST_F(AdsHelperTest, ABrokenRemoteListKeepsTheEntriesBeforeTheBreak) {
         bool iceGated;
     } cases[] = {
         {R"({"configs": [{"placement": "Home_Box_Button", "minLevel": 9}, {"placement": "Nope", "minLevel": 9},
-                         {"placement": "Booster_Ice", "minLevel": 9}]})", true, false},
+                         {"placement": "Booster_Ice", "minLevel": 9}]})",
+         true, false},
         {R"({"configs": [{"placement": "Home_Box_Button", "minLevel": 9}, {"placement": "Home_Box_Button", "minLevel": 1},
-                         {"placement": "Booster_Ice", "minLevel": 9}]})", true, false},
+                         {"placement": "Booster_Ice", "minLevel": 9}]})",
+         true, false},
         {R"({"configs": [{"placement": "home_box_button", "minLevel": 9}, {"placement": "Booster_Ice", "minLevel": 9}]})",
          false, false},
         {R"({"configs": null})", false, false},
@@ -157,7 +167,8 @@ TEST_F(AdsHelperTest, ABrokenRemoteListKeepsTheEntriesBeforeTheBreak) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.list);
-        LoadRemote(R"({"configs": [{"placement": "Booster_Ice", "minLevel": 9}]})");  // replaced by the next load
+        LoadRemote(
+            R"({"configs": [{"placement": "Booster_Ice", "minLevel": 9}]})");  // replaced by the next load
         LoadRemote(c.list);
         EXPECT_EQ(!AdsHelper::IsAdsPlacementEnabled(AdsRewardPlacement::Home_Box_Button), c.boxGated);
         EXPECT_EQ(!AdsHelper::IsAdsPlacementEnabled(AdsRewardPlacement::Booster_Ice), c.iceGated);

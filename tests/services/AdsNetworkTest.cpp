@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "ServicesFixture.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "platform/ads/view/AdOverlay.h"
-#include "engine/core/SceneManager.h"
 #include "services/ads/network/AdsNetwork.h"
 
 using Platform::AdFormat;
@@ -38,7 +38,9 @@ protected:
 
     void Start() { network = std::make_unique<AdsNetwork>(); }
 
-    static Platform::AdOverlay* Overlay() { return Engine::SceneManager::FindObjectOfType<Platform::AdOverlay>(); }
+    static Platform::AdOverlay* Overlay() {
+        return Engine::SceneManager::FindObjectOfType<Platform::AdOverlay>();
+    }
 
     // The delays of the "Retrying in Ns..." lines of one format, in order.
     std::vector<int> RetryDelays(std::string_view format) const {

@@ -16,12 +16,13 @@ protected:
 };
 
 TEST_F(QuorixConfigTest, ReadsTrimmedKeyValueLinesOfEveryFieldType) {
-    EXPECT_TRUE(InitWith("quorixAppId = 42\r\n"
-                         "  freeAds=TRUE  \r\n"
-                         "adRewarded=rewarded-unit\n"
-                         "\n"
-                         "adTestFillRate=0.25\n"
-                         "attributionAppToken=tok"));
+    EXPECT_TRUE(
+        InitWith("quorixAppId = 42\r\n"
+                 "  freeAds=TRUE  \r\n"
+                 "adRewarded=rewarded-unit\n"
+                 "\n"
+                 "adTestFillRate=0.25\n"
+                 "attributionAppToken=tok"));
     EXPECT_EQ(config().quorixAppId, 42);
     EXPECT_TRUE(config().freeAds);
     EXPECT_EQ(config().adRewarded, "rewarded-unit");

@@ -10,7 +10,9 @@ namespace {
 
 using RemoteConfigTest = ServicesTest;
 
-std::set<std::string> Blocked(const RemoteConfig& config) { return {config.setBlockAds.begin(), config.setBlockAds.end()}; }
+std::set<std::string> Blocked(const RemoteConfig& config) {
+    return {config.setBlockAds.begin(), config.setBlockAds.end()};
+}
 
 TEST_F(RemoteConfigTest, ALoadWithoutRemoteKeysDecodesToTheDefaults) {
     RemoteConfig config;
@@ -37,7 +39,8 @@ TEST_F(RemoteConfigTest, TheBlockListIsSplitAtCommasAndTrimmed) {
 
 TEST_F(RemoteConfigTest, APresentListReplacesItsDefaultAndTheOtherMembersStay) {
     RemoteConfig config;
-    config.adsConfigStr = R"({"listTimeStartToShowInterstitial": [120], "showAppOpenFirst": true, "extra": 1})";
+    config.adsConfigStr =
+        R"({"listTimeStartToShowInterstitial": [120], "showAppOpenFirst": true, "extra": 1})";
     config.adsRewardConfigStr = R"({"configs": [{"placement": "Home_Box_Button", "minLevel": 3}]})";
     config.battleResultFactorStr = R"({"coinWinFactor": 7.5})";
     config.DecodeData();
@@ -79,7 +82,8 @@ TEST_F(RemoteConfigTest, BrokenTextsFallBackOneByOne) {
         const std::string good = R"({"timeStartToShowBanner": 9})";
         config.adsConfigStr = *c.adsConfig ? c.adsConfig : good;
         config.adsRewardConfigStr = *c.adsRewardConfig ? c.adsRewardConfig : R"({"configs": []})";
-        config.battleResultFactorStr = *c.battleResultFactor ? c.battleResultFactor : R"({"coinLoseFactor": 3})";
+        config.battleResultFactorStr =
+            *c.battleResultFactor ? c.battleResultFactor : R"({"coinLoseFactor": 3})";
         config.blockAdsStr = "shop_close";
         config.DecodeData();
 
@@ -115,14 +119,14 @@ TEST_F(RemoteConfigTest, TheInterstitialGapFollowsTheTiers) {
         std::int64_t elapsed;
         float gap;
     } cases[] = {
-        {{60, 300}, {40, 22}, 30, 60},     // before the first tier
-        {{60, 300}, {40, 22}, 60, 60},     // exactly at the first start: no tier yet
+        {{60, 300}, {40, 22}, 30, 60},  // before the first tier
+        {{60, 300}, {40, 22}, 60, 60},  // exactly at the first start: no tier yet
         {{60, 300}, {40, 22}, 61, 40},
         {{60, 300}, {40, 22}, 300, 40},
         {{60, 300}, {40, 22}, 301, 22},
         {{60, 300, 600}, {40, 22}, 400, 22},  // more tiers than gaps: the last gap
         {{60, 300, 600}, {40, 22}, 601, 22},
-        {{60, 300}, {40, 22, 10}, 301, 22},   // more gaps than tiers: the tier's own gap
+        {{60, 300}, {40, 22, 10}, 301, 22},  // more gaps than tiers: the tier's own gap
         {{60, 300}, {}, 301, 60},
         {{}, {40, 22}, 301, 60},
     };

@@ -61,7 +61,8 @@ protected:
     // Lets real time pass until the real-time clock reads `seconds` since start-up.
     static void RunUntilRealtime(double seconds, float frame = 0.25f) {
         while (Engine::Time::realtimeSinceStartup() + 1e-6 < seconds)
-            Engine::Engine::Step(float(std::min<double>(frame, seconds - Engine::Time::realtimeSinceStartup())));
+            Engine::Engine::Step(
+                float(std::min<double>(frame, seconds - Engine::Time::realtimeSinceStartup())));
     }
     static void RunFor(double seconds, float frame = 1.f / 30.f) {
         RunUntilRealtime(Engine::Time::realtimeSinceStartup() + seconds, frame);

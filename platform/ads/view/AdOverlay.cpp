@@ -26,21 +26,29 @@ constexpr Color kMuted{0.40f, 0.42f, 0.50f, 1.f};
 
 Color AccentOf(AdFormat format) {
     switch (format) {
-        case AdFormat::Rewarded: return {0.56f, 0.33f, 0.95f, 1.f};
-        case AdFormat::AppOpen: return {0.10f, 0.64f, 0.55f, 1.f};
-        default: return {0.20f, 0.48f, 0.95f, 1.f};
+        case AdFormat::Rewarded:
+            return {0.56f, 0.33f, 0.95f, 1.f};
+        case AdFormat::AppOpen:
+            return {0.10f, 0.64f, 0.55f, 1.f};
+        default:
+            return {0.20f, 0.48f, 0.95f, 1.f};
     }
 }
 
 const char* TitleOf(AdFormat format) {
     switch (format) {
-        case AdFormat::Rewarded: return "Rewarded video";
-        case AdFormat::AppOpen: return "App open";
-        default: return "Interstitial";
+        case AdFormat::Rewarded:
+            return "Rewarded video";
+        case AdFormat::AppOpen:
+            return "App open";
+        default:
+            return "Interstitial";
     }
 }
 
-int SecondsLeft(float duration, float elapsed) { return int(std::ceil(std::max(0.f, duration - elapsed))); }
+int SecondsLeft(float duration, float elapsed) {
+    return int(std::ceil(std::max(0.f, duration - elapsed)));
+}
 
 }  // namespace
 
@@ -51,7 +59,8 @@ AdOverlay* AdOverlay::Show(AdFormat format, const std::string& adUnitId, const A
     root->AddComponent<Canvas>()->SetSortOrder(kSortOrder);
     auto* overlay = root->AddComponent<AdOverlay>();
     overlay->_format = format;
-    overlay->_duration = format == AdFormat::Rewarded ? settings.rewardedSeconds : settings.interstitialSeconds;
+    overlay->_duration =
+        format == AdFormat::Rewarded ? settings.rewardedSeconds : settings.interstitialSeconds;
     overlay->_closeAfter = std::min(settings.closeButtonSeconds, overlay->_duration);
     overlay->_listener = std::move(listener);
     overlay->Build(adUnitId);
@@ -75,8 +84,8 @@ void AdOverlay::Build(const std::string& adUnitId) {
     RectTransform* band = AdUi::Place("Band", card, {0.5f, 1.f}, {0.f, -24.f}, {852.f, 200.f});
     AdUi::AddImage(band, accent, 36.f);
     AdUi::AddText(AdUi::Fill("Title", band), "Test ad", 104, Color::white(), true);
-    AdUi::AddText(AdUi::Place("Format", card, {0.5f, 1.f}, {0.f, -250.f}, {820.f, 80.f}), TitleOf(_format), 60, kInk,
-                  true);
+    AdUi::AddText(AdUi::Place("Format", card, {0.5f, 1.f}, {0.f, -250.f}, {820.f, 80.f}), TitleOf(_format),
+                  60, kInk, true);
 
     RectTransform* creative = AdUi::Place("Creative", card, {0.5f, 1.f}, {0.f, -360.f}, {760.f, 560.f});
     AdUi::AddImage(creative, accent.WithAlpha(0.18f), 36.f);
@@ -85,9 +94,10 @@ void AdOverlay::Build(const std::string& adUnitId) {
     AdUi::AddText(AdUi::Place("Pitch", creative, {0.5f, 0.f}, {0.f, 40.f}, {720.f, 120.f}),
                   "This is where an advert plays", 44, kInk);
 
-    AdUi::AddText(AdUi::Place("AdUnit", card, {0.5f, 0.f}, {0.f, 250.f}, {820.f, 60.f}), "ad unit: " + adUnitId, 34,
-                  kMuted);
-    _status = AdUi::AddText(AdUi::Place("Status", card, {0.5f, 0.f}, {0.f, 140.f}, {820.f, 90.f}), "", 52, kInk, true);
+    AdUi::AddText(AdUi::Place("AdUnit", card, {0.5f, 0.f}, {0.f, 250.f}, {820.f, 60.f}),
+                  "ad unit: " + adUnitId, 34, kMuted);
+    _status = AdUi::AddText(AdUi::Place("Status", card, {0.5f, 0.f}, {0.f, 140.f}, {820.f, 90.f}), "", 52,
+                            kInk, true);
 
     RectTransform* track = AdUi::Place("Progress", card, {0.5f, 0.f}, {0.f, 80.f}, {760.f, 28.f});
     AdUi::AddImage(track, kMuted.WithAlpha(0.25f), 14.f);

@@ -9,7 +9,8 @@ namespace Platform {
 
 using namespace Engine;
 
-RectTransform* AdUi::Place(const std::string& name, Transform* parent, Vector2 anchor, Vector2 offset, Vector2 size) {
+RectTransform* AdUi::Place(const std::string& name, Transform* parent, Vector2 anchor, Vector2 offset,
+                           Vector2 size) {
     auto* rect = RectTransform::From(GameObject::Create<RectTransform>(name, parent)->transform());
     rect->SetAnchors(anchor, anchor);
     rect->SetPivot(anchor);

@@ -41,7 +41,8 @@ BannerView* BannerView::Create(const std::string& adUnitId, BannerPosition posit
 
     RectTransform* creative = AdUi::Place("Creative", strip, {0.5f, 0.5f}, {0.f, 0.f}, creativeSize);
     AdUi::AddImage(creative, {0.99f, 0.80f, 0.25f, 1.f}, 12.f);
-    AdUi::AddText(AdUi::Fill("Label", creative), "Test ad - banner " + adUnitId, 40, {0.12f, 0.10f, 0.05f, 1.f}, true);
+    AdUi::AddText(AdUi::Fill("Label", creative), "Test ad - banner " + adUnitId, 40,
+                  {0.12f, 0.10f, 0.05f, 1.f}, true);
     creative->gameObject()->AddComponent<Button>()->onClick().Add([view] {
         if (view->_clicked) view->_clicked();
     });
@@ -54,9 +55,13 @@ BannerView* BannerView::Create(const std::string& adUnitId, BannerPosition posit
     return view;
 }
 
-void BannerView::SetVisible(bool visible) { gameObject()->SetActive(visible); }
+void BannerView::SetVisible(bool visible) {
+    gameObject()->SetActive(visible);
+}
 
-bool BannerView::visible() const { return gameObject()->activeSelf(); }
+bool BannerView::visible() const {
+    return gameObject()->activeSelf();
+}
 
 void BannerView::SetLoaded(bool loaded) {
     if (GameObject* creative = _creative.get()) creative->SetActive(loaded);

@@ -1,18 +1,17 @@
 #pragma once
 
-#include <vector>
-
 #include <nlohmann/json.hpp>
+#include <vector>
 
 namespace Quorix::Sdk {
 
 // Ad pacing, tuned remotely. Times are seconds; "since first launch" is wall-clock time.
 struct AdsConfig {
-    float timeStartToShowBanner = 0.f;    // since first launch
-    float timeStartToShowAppOpen = 0.f;   // since first launch
+    float timeStartToShowBanner = 0.f;   // since first launch
+    float timeStartToShowAppOpen = 0.f;  // since first launch
     float levelStartToShowBanner = 0.f;
     float levelStartToShowAppOpen = 0.f;
-    bool showAppOpenFirst = false;        // show the first app-open ad that loads after launch
+    bool showAppOpenFirst = false;  // show the first app-open ad that loads after launch
     float levelStartToShowInterstitial = 0.f;
     // Gap between interstitials, one per tier of listTimeStartToShowInterstitial.
     std::vector<float> listTimeBetweenShowInterstitial{40.f, 22.f};

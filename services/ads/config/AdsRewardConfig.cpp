@@ -6,10 +6,11 @@ namespace Quorix::Sdk {
 
 AdsRewardConfig AdsRewardConfig::FromJson(const nlohmann::json& value) {
     AdsRewardConfig config;
-    JsonFieldReader(value).ReadList("configs", config.configs, [](const JsonFieldReader& item, Config& entry) {
-        item.Read("placement", entry.placement);
-        item.Read("minLevel", entry.minLevel);
-    });
+    JsonFieldReader(value).ReadList("configs", config.configs,
+                                    [](const JsonFieldReader& item, Config& entry) {
+                                        item.Read("placement", entry.placement);
+                                        item.Read("minLevel", entry.minLevel);
+                                    });
     return config;
 }
 

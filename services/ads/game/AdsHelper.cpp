@@ -12,7 +12,8 @@ namespace Quorix::Sdk {
 
 void AdsHelper::RuntimeInit() {
     static const bool s_subscribed = [] {
-        RemoteServiceManager::eventRemoteConfigLoaded.Subscribe(&RemoteServiceManager_EventRemoteConfigLoaded);
+        RemoteServiceManager::eventRemoteConfigLoaded.Subscribe(
+            &RemoteServiceManager_EventRemoteConfigLoaded);
         return true;
     }();
     (void)s_subscribed;
@@ -33,11 +34,17 @@ bool AdsHelper::IsAdsPlacementEnabled(AdsRewardPlacement placement) {
     return it == _adsRewardConfig.end() || AdsGameLink::levelIndex() + 1 >= it->second.minLevel;
 }
 
-void AdsHelper::ShowBanner() { QuorixAdsSdk::ShowBanner(AdsBannerPosition::Bottom); }
+void AdsHelper::ShowBanner() {
+    QuorixAdsSdk::ShowBanner(AdsBannerPosition::Bottom);
+}
 
-void AdsHelper::ShowInterstitial(AdsInterPlacement placement) { ShowInterstitial(kAdsInterPlacementNames.TextOf(placement)); }
+void AdsHelper::ShowInterstitial(AdsInterPlacement placement) {
+    ShowInterstitial(kAdsInterPlacementNames.TextOf(placement));
+}
 
-void AdsHelper::ShowInterstitial(std::string_view placement) { QuorixAdsSdk::ShowInterstitial(placement, {}); }
+void AdsHelper::ShowInterstitial(std::string_view placement) {
+    QuorixAdsSdk::ShowInterstitial(placement, {});
+}
 
 void AdsHelper::ShowRewarded(std::function<void(bool)> onReward, AdsRewardPlacement placement) {
     if (!IsAdsPlacementEnabled(placement)) {

@@ -46,6 +46,7 @@ inline constexpr std::array kAdsInterPlacementEntries{
 };
 }  // namespace Detail
 
-inline constexpr AdsPlacementNames<AdsInterPlacement> kAdsInterPlacementNames{Detail::kAdsInterPlacementEntries};
+inline constexpr AdsPlacementNames<AdsInterPlacement> kAdsInterPlacementNames{
+    Detail::kAdsInterPlacementEntries};
 
 }  // namespace Quorix::Sdk

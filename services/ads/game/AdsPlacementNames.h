@@ -37,7 +37,8 @@ public:
     // ASCII letters only are lowered, so an accented member name keeps its accent.
     std::string TextOf(E value) const {
         std::string text(NameOf(value));
-        std::ranges::transform(text, text.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
+        std::ranges::transform(text, text.begin(),
+                               [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
         return text;
     }
 

@@ -54,6 +54,7 @@ inline constexpr std::array kAdsRewardPlacementEntries{
 };
 }  // namespace Detail
 
-inline constexpr AdsPlacementNames<AdsRewardPlacement> kAdsRewardPlacementNames{Detail::kAdsRewardPlacementEntries};
+inline constexpr AdsPlacementNames<AdsRewardPlacement> kAdsRewardPlacementNames{
+    Detail::kAdsRewardPlacementEntries};
 
 }  // namespace Quorix::Sdk

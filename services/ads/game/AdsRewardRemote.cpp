@@ -6,12 +6,13 @@
 namespace Quorix::Sdk {
 
 void AdsRewardRemote::Awake() {
-    RemoteServiceManager::eventRemoteConfigLoaded.Subscribe(this, &AdsRewardRemote::RemoteServiceManager_EventRemoteConfigLoaded);
+    RemoteServiceManager::eventRemoteConfigLoaded.Subscribe(
+        this, &AdsRewardRemote::RemoteServiceManager_EventRemoteConfigLoaded);
 }
 
 void AdsRewardRemote::OnDestroy() {
-    RemoteServiceManager::eventRemoteConfigLoaded.Unsubscribe(this,
-                                                              &AdsRewardRemote::RemoteServiceManager_EventRemoteConfigLoaded);
+    RemoteServiceManager::eventRemoteConfigLoaded.Unsubscribe(
+        this, &AdsRewardRemote::RemoteServiceManager_EventRemoteConfigLoaded);
 }
 
 void AdsRewardRemote::Refresh() {

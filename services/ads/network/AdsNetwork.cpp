@@ -17,9 +17,13 @@ using Platform::AdNetwork;
 using Platform::AdReward;
 using Unit = const std::string&;
 
-void Debug(const std::string& line) { Engine::Log::Info(AdsNetwork::kTag + line); }
+void Debug(const std::string& line) {
+    Engine::Log::Info(AdsNetwork::kTag + line);
+}
 
-std::string CodeName(const AdErrorInfo& error) { return std::string(Platform::AdErrorCodeName(error.code)); }
+std::string CodeName(const AdErrorInfo& error) {
+    return std::string(Platform::AdErrorCodeName(error.code));
+}
 
 }  // namespace
 
@@ -68,8 +72,8 @@ void AdsNetwork::InitializeInterstitial() {
     });
     Subscribe(sdk.onAdLoadFailed, [this](Unit, const AdErrorInfo& error) {
         const int delay = _interstitialRetry.Failed([this] { LoadInterstitial(); });
-        Debug("Interstital load failed with error code " + CodeName(error) + "\nRetrying in " + std::to_string(delay) +
-              "s...");
+        Debug("Interstital load failed with error code " + CodeName(error) + "\nRetrying in " +
+              std::to_string(delay) + "s...");
     });
     Subscribe(sdk.onAdDisplayFailed, [this](Unit, const AdErrorInfo& error, const AdInfo&) {
         Debug("Interstitial failed to display with error code " + CodeName(error));
@@ -94,7 +98,9 @@ void AdsNetwork::ShowInterstitial(std::function<void()> onClosed) {
     AdNetwork::ShowAd(AdFormat::Interstitial, _adInterstitial);
 }
 
-bool AdsNetwork::IsInterstitialReady() { return AdNetwork::IsAdReady(AdFormat::Interstitial, _adInterstitial); }
+bool AdsNetwork::IsInterstitialReady() {
+    return AdNetwork::IsAdReady(AdFormat::Interstitial, _adInterstitial);
+}
 
 void AdsNetwork::InitializeRewarded() {
     Platform::AdCallbacks& sdk = AdNetwork::Callbacks(AdFormat::Rewarded);
@@ -104,8 +110,8 @@ void AdsNetwork::InitializeRewarded() {
     });
     Subscribe(sdk.onAdLoadFailed, [this](Unit, const AdErrorInfo& error) {
         const int delay = _rewardedRetry.Failed([this] { LoadRewarded(); });
-        Debug("Rewarded Video load failed with error code " + CodeName(error) + "\nRetrying in " + std::to_string(delay) +
-              "s...");
+        Debug("Rewarded Video load failed with error code " + CodeName(error) + "\nRetrying in " +
+              std::to_string(delay) + "s...");
     });
     Subscribe(sdk.onAdDisplayFailed, [this](Unit, const AdErrorInfo& error, const AdInfo&) {
         Debug("Rewarded Video failed to display with error code: " + CodeName(error));
@@ -136,7 +142,9 @@ void AdsNetwork::ShowRewarded(std::function<void(bool)> onRewarded) {
     AdNetwork::ShowAd(AdFormat::Rewarded, _adRewarded);
 }
 
-bool AdsNetwork::IsRewardedReady() { return AdNetwork::IsAdReady(AdFormat::Rewarded, _adRewarded); }
+bool AdsNetwork::IsRewardedReady() {
+    return AdNetwork::IsAdReady(AdFormat::Rewarded, _adRewarded);
+}
 
 void AdsNetwork::InitializeBanner() {
     Platform::AdCallbacks& sdk = AdNetwork::Callbacks(AdFormat::Banner);
@@ -144,8 +152,9 @@ void AdsNetwork::InitializeBanner() {
         Debug("Banner loaded");
         if (_onBannerLoaded) _onBannerLoaded();
     });
-    Subscribe(sdk.onAdLoadFailed,
-              [](Unit, const AdErrorInfo& error) { Debug("Banner ad failed to load with error code " + CodeName(error)); });
+    Subscribe(sdk.onAdLoadFailed, [](Unit, const AdErrorInfo& error) {
+        Debug("Banner ad failed to load with error code " + CodeName(error));
+    });
     Subscribe(sdk.onAdClicked, [](Unit, const AdInfo&) { Debug("Banner ad clicked"); });
     // Transparent, so the game shows through around a narrower creative.
     constexpr Engine::Color kClear{0.f, 0.f, 0.f, 0.f};
@@ -163,13 +172,19 @@ void AdsNetwork::InitializeBanner() {
 }
 
 void AdsNetwork::SetBannerPosition(AdsBannerPosition position) {
-    if (position == AdsBannerPosition::Top) _bannerID = _adBannerTop;
-    else if (position == AdsBannerPosition::Bottom) _bannerID = _adBannerBottom;
+    if (position == AdsBannerPosition::Top)
+        _bannerID = _adBannerTop;
+    else if (position == AdsBannerPosition::Bottom)
+        _bannerID = _adBannerBottom;
 }
 
-void AdsNetwork::ShowBanner() { AdNetwork::ShowBanner(_bannerID); }
+void AdsNetwork::ShowBanner() {
+    AdNetwork::ShowBanner(_bannerID);
+}
 
-void AdsNetwork::HideBanner() { AdNetwork::HideBanner(_bannerID); }
+void AdsNetwork::HideBanner() {
+    AdNetwork::HideBanner(_bannerID);
+}
 
 Engine::Vector2 AdsNetwork::GetBannerSize() {
     return AdNetwork::IsTablet() ? AdNetwork::kTabletBannerSize : AdNetwork::kPhoneBannerSize;
@@ -185,12 +200,15 @@ void AdsNetwork::InitializeAppOpen() {
     });
     Subscribe(sdk.onAdLoaded, [](Unit, const AdInfo&) {
         Debug("AppOpen OnAdLoadedEvent");
-        if (QuorixAppOpenManager* manager = QuorixAppOpenManager::INSTANCE()) manager->CheckShowAppOpenFirst();
+        if (QuorixAppOpenManager* manager = QuorixAppOpenManager::INSTANCE())
+            manager->CheckShowAppOpenFirst();
     });
     LoadAppOpen();
 }
 
-void AdsNetwork::LoadAppOpen() { AdNetwork::LoadAd(AdFormat::AppOpen, _adAppOpen); }
+void AdsNetwork::LoadAppOpen() {
+    AdNetwork::LoadAd(AdFormat::AppOpen, _adAppOpen);
+}
 
 void AdsNetwork::ShowAppOpen(std::function<void()> onClosed) {
     if (_adAppOpen.empty()) {

@@ -25,7 +25,9 @@ public:
     AdsNetwork& operator=(const AdsNetwork&) = delete;
 
     void ConstructPaidCallback(PaidCallback) override {}
-    void ConstructBannerLoadedCallback(std::function<void()> onLoaded) override { _onBannerLoaded = std::move(onLoaded); }
+    void ConstructBannerLoadedCallback(std::function<void()> onLoaded) override {
+        _onBannerLoaded = std::move(onLoaded);
+    }
     void ShowAppOpen(std::function<void()> onClosed) override;
     void ShowInterstitial(std::function<void()> onClosed) override;
     void ShowRewarded(std::function<void(bool)> onRewarded) override;
