@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -261,14 +262,18 @@ TEST_F(AssetSingletonTest, AMissingAssetGivesNoInstanceAndIsLookedUpAgain) {
 TEST_F(AssetSingletonTest, ValidationNamesEachBadAssetWithItsFileAndReason) {
     PutEveryAsset();
     LogCapture log;
-    const std::vector<std::string> errors = AssetSingletonRegistry::ValidateAll();
+    // The registry also holds the framework's own assets, which this test's assets root lacks.
+    std::vector<std::string> errors = AssetSingletonRegistry::ValidateAll();
+    const auto ours = [](const std::string& e) { return e.find("FrameworkTests.") != std::string::npos; };
+    const auto foreign = std::count_if(errors.begin(), errors.end(), [&](const std::string& e) { return !ours(e); });
+    std::erase_if(errors, [&](const std::string& e) { return !ours(e); });
     ASSERT_EQ(errors.size(), 3u) << ::testing::PrintToString(errors);
     EXPECT_EQ(errors[0].rfind("SingletonAssets/FrameworkTests.SettingsMalformed.json: ", 0), 0u) << errors[0];
     EXPECT_NE(errors[0].find("syntax error"), std::string::npos) << errors[0];
     EXPECT_EQ(errors[1], "SingletonAssets/FrameworkTests.SettingsMissing.json: not found in the assets");
     EXPECT_EQ(errors[2], "SingletonAssets/FrameworkTests.SettingsWrongType.json: field '_rewards.1._coins': "
                          "expected an integer, found string");
-    EXPECT_EQ(log.Count(LogLevel::Error), 3);
+    EXPECT_EQ(log.Count(LogLevel::Error), 3 + foreign);
     EXPECT_NE(SettingsGood::instance(), nullptr);  // validation loaded the good ones
     EXPECT_EQ(SettingsMissing::instance(), nullptr);
     EXPECT_EQ(SettingsMalformed::instance(), nullptr);
