@@ -1,0 +1,171 @@
+#include "content/home/HomeScreen.h"
+
+#include <string>
+
+#include "content/home/CurrencyHud.h"
+#include "content/home/HomeDump.h"
+#include "content/home/NewCharacterPopupTemplate.h"
+#include "content/popup/PopupLayout.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/core/CanvasGroup.h"
+#include "engine/ui/core/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
+#include "game/economy/purchase/UIButtonCurrencyPurchase.h"
+#include "game/field/board/FieldManager.h"
+#include "game/field/hint/FieldMergeHint.h"
+#include "game/meta/home/Home.h"
+#include "game/meta/home/HomeNewCharacter.h"
+#include "game/meta/home/HomeSpawn.h"
+#include "game/ui/group/UIGroup.h"
+#include "game/ui/label/UITextLevel.h"
+#include "game/core/data/DataBattle.h"
+#include "game/core/data/DataMaster.h"
+#include "game/core/registry/FactoryTemplate.h"
+#include "game/ui/notification/UINotificationLink.h"
+#include "services/ads/AdsStartup.h"
+#include "services/ads/game/AdsGameLink.h"
+#include "services/ads/game/UIButtonAdsReward.h"
+#include "services/ui/UINotificationText.h"
+
+namespace Content {
+namespace {
+
+using namespace Engine;
+
+constexpr Color kBuy{0.98f, 0.76f, 0.22f, 1.f};
+constexpr Color kAds{0.56f, 0.33f, 0.95f, 1.f};
+constexpr Color kBattle{0.91f, 0.30f, 0.26f, 1.f};
+constexpr Vector2 kButton{420.f, 150.f};
+constexpr float kBottom = 95.f;
+
+RectTransform* Stretch(GameObject* go) {
+    auto* rt = RectTransform::From(go->transform());
+    rt->SetAnchors({0.f, 0.f}, {1.f, 1.f});
+    rt->SetOffsetMin({0.f, 0.f});
+    rt->SetOffsetMax({0.f, 0.f});
+    return rt;
+}
+
+// A button face anchored to the bottom of the screen.
+GameObject* BottomButton(Transform* parent, const std::string& name, Color color, float x) {
+    GameObject* go = GameObject::Create<RectTransform>(name, parent);
+    auto* rt = RectTransform::From(go->transform());
+    rt->SetAnchors({0.5f, 0.f}, {0.5f, 0.f});
+    rt->SetSizeDelta(kButton);
+    rt->SetAnchoredPosition({x, kBottom});
+    auto* face = go->AddComponent<Image>();
+    face->SetShape(Image::Shape::RoundedRect, 44.f);
+    face->SetColor(color);
+    go->AddComponent<Button>();
+    return go;
+}
+
+Text* Caption(GameObject* button, const std::string& text, Vector2 offset = {}, int size = 52) {
+    Text* label = PopupLayout::Label(button, "Label", text, size, {kButton.x - 20.f, 70.f}, offset);
+    label->SetColor(PopupLayout::kButtonText);
+    label->SetBold(true);
+    return label;
+}
+
+Quorix::Sdk::UIButtonAdsReward* AdsButton(Transform* parent, const std::string& name, int units,
+                                          Quorix::Sdk::AdsRewardPlacement placement) {
+    GameObject* go = BottomButton(parent, name, kAds, -250.f);
+    Caption(go, "WATCH AD", {0.f, 28.f}, 44)->SetColor(Color::white());
+    Caption(go, "+" + std::to_string(units) + " ARCHERS", {0.f, -30.f}, 40)->SetColor(Color::white());
+    auto* button = go->AddComponent<Quorix::Sdk::UIButtonAdsReward>();
+    button->SetPlacement(placement);
+    return button;
+}
+
+void BuildSpawn(Transform* panel) {
+    GameObject* go = GameObject::Create<RectTransform>("HomeSpawn", panel);
+    Stretch(go);
+    GameObject* ranged = BottomButton(go->transform(), "BtnRanged", kBuy, -250.f);
+    Caption(ranged, "BUY ARCHER", {0.f, 30.f}, 42);
+    GameObject* coin = GameObject::Create<RectTransform>("Coin", ranged->transform());
+    PopupLayout::Place(coin, {50.f, 50.f}, {-70.f, -30.f});
+    auto* coinFace = coin->AddComponent<Image>();
+    coinFace->SetShape(Image::Shape::Circle);
+    coinFace->SetColor({0.75f, 0.5f, 0.05f, 1.f});
+    coinFace->SetRaycastTarget(false);
+    Text* price = PopupLayout::Label(ranged, "TxtAmount", "", 50, {220.f, 64.f}, {40.f, -30.f});
+    price->SetColor(PopupLayout::kButtonText);
+    price->SetBold(true);
+    auto* purchase = ranged->AddComponent<Game::UIButtonCurrencyPurchase>();
+    purchase->SetTxtAmount(price);
+
+    auto* ads = AdsButton(go->transform(), "BtnRangedAds", Game::HomeSpawn::s_adsCount,
+                          Quorix::Sdk::AdsRewardPlacement::Home_Spawn_Button);
+    auto* adsExtra = AdsButton(go->transform(), "BtnRangedAdsExtra", Game::HomeSpawn::s_adsExtraCount,
+                               Quorix::Sdk::AdsRewardPlacement::Home_Spawn_Extra_Button);
+
+    auto* spawn = go->AddComponent<Game::HomeSpawn>();
+    spawn->SetObjRoot(go);
+    spawn->SetBtnRanged(purchase);
+    spawn->SetBtnRangedAds(ads, &ads->eventReward);
+    spawn->SetBtnRangedAdsExtra(adsExtra, &adsExtra->eventReward);
+}
+
+void BuildPanel(GameObject& root, Transform* canvas) {
+    GameObject* go = GameObject::Create<RectTransform>("Home", canvas);
+    go->Hold();
+    Stretch(go);
+    GameObject* panel = GameObject::Create<RectTransform>("HomePanel", go->transform());
+    Stretch(panel);
+    panel->AddComponent<CanvasGroup>();
+    auto* group = panel->AddComponent<Game::UIGroup>();
+
+    GameObject* level = GameObject::Create<RectTransform>("TxtLevel", panel->transform());
+    auto* levelRect = RectTransform::From(level->transform());
+    levelRect->SetAnchors({0.5f, 1.f}, {0.5f, 1.f});
+    levelRect->SetSizeDelta({600.f, 90.f});
+    levelRect->SetAnchoredPosition({0.f, -205.f});
+    Text* levelText = level->AddComponent<Text>();
+    levelText->SetFontSize(64);
+    levelText->SetBold(true);
+    levelText->SetColor(Color::white());
+    levelText->SetAlignment(TextAnchor::MiddleCenter);
+    levelText->SetRaycastTarget(false);
+    level->AddComponent<Game::UITextLevel>();
+
+    BuildSpawn(panel->transform());
+    GameObject* battle = BottomButton(panel->transform(), "BtnBattle", kBattle, 250.f);
+    Caption(battle, "BATTLE", {}, 64)->SetColor(Color::white());
+
+    auto* home = go->AddComponent<Game::Home>();
+    home->SetUIGroup(group);
+    home->SetBtnBattle(battle->GetComponent<Button>());
+    go->AddComponent<Game::HomeNewCharacter>()->SetNewCharacterPopup(NewCharacterPopupTemplate::s_name);
+    go->Release();
+
+    root.AddComponent<HomeDump>();
+}
+
+}  // namespace
+
+void HomeScreen::Register() {
+    CurrencyHud::Register();
+    NewCharacterPopupTemplate::Register();
+}
+
+void HomeScreen::Build(GameObject& root) {
+    // Until the application's start runs the ads start-up itself, the game scene does; it runs once.
+    Quorix::Sdk::AdsStartup::Run(Game::DataMaster::adInterSkip());
+    Quorix::Sdk::AdsGameLink::BindLevelIndex([] { return Game::DataBattle::index().value(); });
+    Quorix::Sdk::UINotificationText::SetTemplateName(Game::FactoryTemplate::uiNotificationText());
+    Game::UINotificationLink::Bind([](const std::string& message) { Quorix::Sdk::UINotificationText::Push(message); });
+    Transform* canvas = root.transform()->Find("Canvas");
+    Transform* field = root.transform()->Find("FieldManager");
+    if (!canvas || !field) {
+        Log::Error("HomeScreen: the game scene has no canvas or board");
+        return;
+    }
+    field->gameObject()->AddComponent<Game::FieldMergeHint>();
+    BuildPanel(root, canvas);
+    CurrencyHud::Build(root.transform());
+}
+
+}  // namespace Content

@@ -1,0 +1,62 @@
+#include "content/home/NewCharacterPopupTemplate.h"
+
+#include "content/popup/PopupLayout.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/core/RectTransform.h"
+#include "engine/ui/graphics/Text.h"
+#include "framework/popup/UIPopupBehaviour.h"
+#include "framework/popup/transition/UIPopupTransitionBackground.h"
+#include "framework/popup/transition/UIPopupTransitionFade.h"
+#include "framework/popup/transition/UIPopupTransitionScale.h"
+#include "game/meta/popup/NewCharacterPopup.h"
+#include "services/ads/game/UIButtonAdsReward.h"
+
+namespace Content {
+namespace {
+
+using namespace Engine;
+using namespace PopupLayout;
+
+constexpr Color kAds{0.56f, 0.33f, 0.95f, 1.f};
+constexpr Color kStat{0.98f, 0.86f, 0.55f, 1.f};
+
+void Build(GameObject& root) {
+    GameObject* panel = Panel(root, NewCharacterPopupTemplate::s_name, {860.f, 1060.f});
+    panel->AddComponent<Quorix::Framework::UIPopupBehaviour>();
+    panel->AddComponent<Quorix::Framework::UIPopupTransitionBackground>();
+    panel->AddComponent<Quorix::Framework::UIPopupTransitionScale>();
+    panel->AddComponent<Quorix::Framework::UIPopupTransitionFade>();
+    auto* popup = panel->AddComponent<Game::NewCharacterPopup>();
+
+    Label(panel, "Title", "NEW UNIT!", 84, {800.f, 110.f}, {0.f, 420.f})->SetBold(true);
+    GameObject* characterRoot = GameObject::Create<RectTransform>("CharacterRoot", panel->transform());
+    Place(characterRoot, {400.f, 400.f}, {0.f, 120.f});
+    Text* attack = Label(panel, "TxtAttack", "", 52, {360.f, 70.f}, {-190.f, -170.f});
+    attack->SetColor(kStat);
+    Text* health = Label(panel, "TxtHP", "", 52, {360.f, 70.f}, {190.f, -170.f});
+    health->SetColor(kStat);
+    Label(panel, "CaptionAttack", "ATTACK", 36, {360.f, 50.f}, {-190.f, -115.f});
+    Label(panel, "CaptionHP", "HP", 36, {360.f, 50.f}, {190.f, -115.f});
+
+    Button* getCoin = PressButton(panel, "BtnGetCoin", "", kAds, {560.f, 150.f}, {0.f, -320.f});
+    Text* reward = getCoin->gameObject()->transform()->Find("Label")->gameObject()->GetComponent<Text>();
+    reward->SetColor(Color::white());
+    auto* ads = getCoin->gameObject()->AddComponent<Quorix::Sdk::UIButtonAdsReward>();
+    ads->SetPlacement(Quorix::Sdk::AdsRewardPlacement::New_Character_Button_Reward);
+    Button* close = PressButton(panel, "BtnClose", "X", kNo, {100.f, 100.f}, {370.f, 470.f});
+
+    popup->SetTxtAttack(attack);
+    popup->SetTxtHP(health);
+    popup->SetTxtGetCoin(reward);
+    popup->SetBtnGetCoin(ads, &ads->eventReward);
+    popup->SetBtnClose(close);
+    popup->SetCharacterRoot(characterRoot->transform());
+}
+
+}  // namespace
+
+void NewCharacterPopupTemplate::Register() { Templates::Register(s_name, &Build); }
+
+}  // namespace Content
