@@ -23,23 +23,7 @@
 #include "engine/ui/core/CanvasGroup.h"
 #include "engine/ui/core/RectTransform.h"
 
-// Counts heap allocations, to show a warm frame makes none.
-namespace {
-std::atomic<long> g_allocations{0};
-// Through a pointer, so the compiler does not pair our free with its own idea of operator new.
-void (*volatile g_release)(void*) = std::free;
-}  // namespace
-void* operator new(std::size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    g_release(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    g_release(p);
-}
+#include "AllocationCounter.h"
 
 using namespace Engine;
 
@@ -64,9 +48,9 @@ struct World {
 template <class Frame>
 void Measure(benchmark::State& state, Frame&& frame) {
     for (int i = 0; i < 180; ++i) frame();
-    long before = g_allocations.load();
+    long before = AllocationCounter::count();
     for (auto _ : state) frame();
-    state.counters["allocs/frame"] = double(g_allocations.load() - before) / double(state.iterations());
+    state.counters["allocs/frame"] = double(AllocationCounter::count() - before) / double(state.iterations());
 }
 
 // 24 world-space trails of 60 particles/s plus bursts: about 2,000 live particles.

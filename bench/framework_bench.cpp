@@ -16,19 +16,7 @@
 #include "framework/events/StaticBus.h"
 #include "framework/pool/ObjectPool.h"
 
-// Every heap allocation of the program is counted, so a benchmark can report allocations per operation.
-namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-// Out of line, so the compiler does not pair an inlined free() with a call to this operator new.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "AllocationCounter.h"
 
 using namespace Quorix::Framework;
 
@@ -61,9 +49,9 @@ constexpr int kListeners = 10;
 template <class Op>
 double AllocationsPer(Op&& op) {
     constexpr int kCalls = 10000;
-    const long before = g_allocations.load();
+    const long before = AllocationCounter::count();
     for (int i = 0; i < kCalls; ++i) op();
-    return double(g_allocations.load() - before) / kCalls;
+    return double(AllocationCounter::count() - before) / kCalls;
 }
 
 template <class Event>

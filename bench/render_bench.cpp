@@ -20,19 +20,7 @@
 #include "engine/text/TextLabel.h"
 #include "engine/text/TextRenderer.h"
 
-// Counts heap allocations, to show a warm frame makes none.
-namespace {
-std::atomic<long> g_allocations{0};
-// Through a pointer, so the compiler does not pair our free with its own idea of operator new.
-void (*volatile g_release)(void*) = std::free;
-}  // namespace
-void* operator new(std::size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { g_release(p); }
-void operator delete(void* p, std::size_t) noexcept { g_release(p); }
+#include "AllocationCounter.h"
 
 using namespace Engine;
 
@@ -117,9 +105,9 @@ void BM_ImmediateFrame(benchmark::State& state) {
     };
     for (int i = 0; i < 3; ++i) draw();  // warm-up: textures rasterised, buffers grown
     TextRenderer::ResetStats();
-    long allocations = g_allocations.load();
+    long allocations = AllocationCounter::count();
     for (auto _ : state) draw();
-    Report(state, g_allocations.load() - allocations, TextRenderer::stats().glyphRuns,
+    Report(state, AllocationCounter::count() - allocations, TextRenderer::stats().glyphRuns,
            TextRenderer::stats().rasterized);
 }
 BENCHMARK(BM_ImmediateFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -159,9 +147,9 @@ void BM_WorldFrame(benchmark::State& state) {
     };
     for (int i = 0; i < 3; ++i) draw();
     TextRenderer::ResetStats();
-    long allocations = g_allocations.load();
+    long allocations = AllocationCounter::count();
     for (auto _ : state) draw();
-    Report(state, g_allocations.load() - allocations, TextRenderer::stats().glyphRuns,
+    Report(state, AllocationCounter::count() - allocations, TextRenderer::stats().glyphRuns,
            TextRenderer::stats().rasterized);
     RenderPipeline::SetOverlayDrawer({});
 }

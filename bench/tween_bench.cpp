@@ -10,37 +10,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
 
-namespace {
-
-std::atomic<long> g_allocations{0};
-
-void* CountedAlloc(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-
-}  // namespace
-
-// Every heap allocation in the program goes through here, so a frame can be checked for zero.
-void* operator new(std::size_t size) {
-    return CountedAlloc(size);
-}
-void* operator new[](std::size_t size) {
-    return CountedAlloc(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
+#include "AllocationCounter.h"
 
 using namespace Engine;
 
@@ -103,10 +73,10 @@ void BM_WarmFrameStartsAndCompletesTweens(benchmark::State& state) {
     owner.completed = 0;
     long allocations = 0;
     for (auto _ : state) {
-        long before = g_allocations.load(std::memory_order_relaxed);
+        long before = AllocationCounter::count();
         StartFrameWork(owner);
         Frame();
-        allocations += g_allocations.load(std::memory_order_relaxed) - before;
+        allocations += AllocationCounter::count() - before;
     }
     if (TweenManager::activeCount() != 0) state.SkipWithError("tweens did not complete within their frame");
     state.counters["allocs_per_frame"] =

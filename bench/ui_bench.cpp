@@ -19,20 +19,7 @@
 #include "engine/ui/layout/LayoutRebuilder.h"
 #include "engine/ui/layout/groups/GridLayoutGroup.h"
 
-namespace {
-std::atomic<long> s_allocations{0};
-}  // namespace
-
-// Counts heap allocations, so the report shows the routing path allocates nothing once warm.
-// Out of line, so the compiler does not pair an inlined new with this free and warn of a mismatch.
-[[gnu::noinline]] void Release(void* p) noexcept { std::free(p); }
-void* operator new(std::size_t size) {
-    s_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { Release(p); }
-void operator delete(void* p, std::size_t) noexcept { Release(p); }
+#include "AllocationCounter.h"
 
 using namespace Engine;
 
@@ -98,7 +85,7 @@ void Route() {
 void Report(benchmark::State& state, long allocationsBefore) {
     state.SetItemsProcessed(state.iterations());
     state.counters["allocs_per_event"] =
-        double(s_allocations.load() - allocationsBefore) / double(std::max<benchmark::IterationCount>(1, state.iterations()));
+        double(AllocationCounter::count() - allocationsBefore) / double(std::max<benchmark::IterationCount>(1, state.iterations()));
 }
 
 // A mouse hovering from button to button: a raycast and an exit/enter pair per event.
@@ -109,7 +96,7 @@ void BM_HoverAcrossButtons(benchmark::State& state) {
         Input::InjectPointerMove(Input::kMousePointerId, ButtonCentre(i % 280));
         Route();
     }
-    long before = s_allocations.load();
+    long before = AllocationCounter::count();
     for (auto _ : state) {
         Input::InjectPointerMove(Input::kMousePointerId, ButtonCentre(i++ % 280));
         Route();
@@ -132,7 +119,7 @@ void BM_TapButtons(benchmark::State& state) {
         Route();
     };
     for (int warm = 0; warm < 64; ++warm) step();
-    long before = s_allocations.load();
+    long before = AllocationCounter::count();
     for (auto _ : state) step();
     Report(state, before);
     if (ui.clicks == 0) state.SkipWithError("no click arrived");
@@ -152,7 +139,7 @@ void BM_DragScrollList(benchmark::State& state) {
         Route();
     };
     for (int warm = 0; warm < 64; ++warm) step();
-    long before = s_allocations.load();
+    long before = AllocationCounter::count();
     for (auto _ : state) step();
     Report(state, before);
     if (!ui.scroll->isDragging()) state.SkipWithError("the list never took the drag");
