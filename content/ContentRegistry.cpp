@@ -4,11 +4,14 @@
 #include "content/demo/DemoScene.h"
 #include "content/demo/PopupDemoScene.h"
 #include "content/demo/RigDemo.h"
+#include "content/field/GameScene.h"
 #include "content/popup/PopupTemplates.h"
 
 namespace Content {
 
 void RegisterAll() {
+    // The first scene of the build list is the one the game starts in.
+    RegisterGameScene();
     RegisterDemoScene();
     RegisterAdsDemo();
     RegisterRigDemo();

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+namespace Content {
+
+// Where the board lies in the world (units, y up) and how its layers sort. The portrait camera
+// frames both grids with a margin; slots are 1.7 units apart, so a touch anywhere on the player's
+// grid is within reach of its nearest slot while a touch beside the board is not.
+class BoardLayout {
+public:
+    BoardLayout() = delete;
+
+    static constexpr int s_columns = 5;
+    static constexpr int s_playerRows = 3;
+    static constexpr int s_enemyRows = 5;
+    static constexpr float s_spacing = 1.7f;
+    static constexpr float s_cellSize = 1.56f;
+    // Centres of the two grids.
+    static constexpr Engine::Vector2 s_enemyCenter{0.f, 3.4f};
+    static constexpr Engine::Vector2 s_playerCenter{0.f, -5.1f};
+
+    static constexpr Engine::Vector3 s_cameraPosition{0.f, -0.55f, -10.f};
+    // Half the view height: 17.2 units tall, 9.7 wide in the 9:16 window.
+    static constexpr float s_orthographicSize = 8.6f;
+
+    // The drag lifts the unit above the finger, so the finger does not hide it.
+    static constexpr Engine::Vector3 s_dragOffset{0.f, 0.7f, 0.f};
+
+    // Sorting orders, back to front.
+    static constexpr int s_orderBackground = -100;
+    static constexpr int s_orderGrid = -90;
+    static constexpr int s_orderMarker = -80;
+    static constexpr int s_orderUnits = 0;
+    static constexpr int s_orderEffects = 50;
+
+    // Centre of player slot `index` (row-major from the top-left).
+    static constexpr Engine::Vector3 PlayerSlot(int index) {
+        const int row = index / s_columns, column = index % s_columns;
+        return {s_playerCenter.x + (float(column) - 2.f) * s_spacing,
+                s_playerCenter.y + (1.f - float(row)) * s_spacing, 0.f};
+    }
+};
+
+}  // namespace Content

@@ -1,0 +1,165 @@
+#include "content/field/BoardPictures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "content/field/BoardLayout.h"
+
+namespace Content {
+namespace {
+
+using Engine::Color;
+using Engine::Vector2;
+
+constexpr int kBackgroundWidth = 260;
+constexpr int kBackgroundHeight = 450;
+constexpr float kGridPixelsPerUnit = 60.f;
+
+struct Theme {
+    Color top, bottom;  // ground gradient, far to near
+    Color patch;        // large soft patches
+    Color speck;        // pebbles, flowers, embers
+    Color road;         // the strip between the armies
+    float speckDensity;
+};
+
+constexpr Theme kThemes[] = {
+    {{0.27f, 0.45f, 0.24f},
+     {0.42f, 0.62f, 0.30f},
+     {0.33f, 0.55f, 0.27f},
+     {0.95f, 0.88f, 0.45f},
+     {0.62f, 0.52f, 0.34f},
+     0.004f},
+    {{0.74f, 0.56f, 0.33f},
+     {0.90f, 0.75f, 0.48f},
+     {0.82f, 0.64f, 0.38f},
+     {0.55f, 0.40f, 0.26f},
+     {0.68f, 0.52f, 0.34f},
+     0.003f},
+    {{0.66f, 0.74f, 0.84f},
+     {0.90f, 0.94f, 0.98f},
+     {0.78f, 0.85f, 0.93f},
+     {0.55f, 0.65f, 0.78f},
+     {0.72f, 0.78f, 0.86f},
+     0.003f},
+    {{0.20f, 0.10f, 0.10f},
+     {0.36f, 0.18f, 0.14f},
+     {0.28f, 0.13f, 0.11f},
+     {1.00f, 0.48f, 0.15f},
+     {0.16f, 0.12f, 0.12f},
+     0.005f},
+};
+
+std::uint32_t Pack(Color c) {
+    auto channel = [](float v) { return std::uint32_t(std::lround(Engine::Mathf::Clamp01(v) * 255.f)); };
+    return channel(c.r) << 24 | channel(c.g) << 16 | channel(c.b) << 8 | channel(c.a);
+}
+
+// A repeatable hash of a pixel: the pictures look the same every run and draw no game randomness.
+float Hash(int x, int y, std::uint32_t seed) {
+    std::uint32_t h = std::uint32_t(x) * 374761393u + std::uint32_t(y) * 668265263u + seed * 2246822519u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    return float(h ^ (h >> 16)) / 4294967295.f;
+}
+
+// Smooth rolling patches from a few crossed waves.
+float Patches(Vector2 p, float phase) {
+    return 0.5f + 0.25f * std::sin(p.x * 0.9f + phase) * std::cos(p.y * 0.7f - phase) +
+           0.25f * std::sin(p.x * 0.35f - p.y * 0.55f + 2.f * phase);
+}
+
+float SmoothStep(float edge0, float edge1, float x) {
+    const float t = Engine::Mathf::Clamp01((x - edge0) / (edge1 - edge0));
+    return t * t * (3.f - 2.f * t);
+}
+
+BoardPictures::Picture Paint(const Theme& theme, std::uint32_t seed) {
+    std::vector<std::uint32_t> pixels(std::size_t(kBackgroundWidth) * kBackgroundHeight);
+    const Vector2 size = BoardPictures::s_backgroundSize;
+    const Vector2 origin{BoardLayout::s_cameraPosition.x - size.x / 2.f,
+                         BoardLayout::s_cameraPosition.y + size.y / 2.f};
+    // The strip between the two grids.
+    const float roadY = (BoardLayout::s_enemyCenter.y - 2.f * BoardLayout::s_spacing +
+                         BoardLayout::s_playerCenter.y + BoardLayout::s_spacing) /
+                        2.f;
+    for (int py = 0; py < kBackgroundHeight; ++py)
+        for (int px = 0; px < kBackgroundWidth; ++px) {
+            const Vector2 p{origin.x + (float(px) + 0.5f) / kBackgroundWidth * size.x,
+                            origin.y - (float(py) + 0.5f) / kBackgroundHeight * size.y};
+            Color c = Color::Lerp(theme.top, theme.bottom, float(py) / float(kBackgroundHeight - 1));
+            c = Color::Lerp(c, theme.patch, SmoothStep(0.35f, 0.9f, Patches(p, float(seed))));
+            const float road =
+                1.f - SmoothStep(0.55f, 0.75f, std::fabs(p.y - roadY + 0.12f * std::sin(p.x * 1.3f)));
+            c = Color::Lerp(c, theme.road, road * 0.85f);
+            if (Hash(px, py, seed) < theme.speckDensity) c = Color::Lerp(c, theme.speck, 0.55f);
+            pixels[std::size_t(py) * kBackgroundWidth + std::size_t(px)] = Pack(c.WithAlpha(1.f));
+        }
+    return Engine::Texture::FromPixels(kBackgroundWidth, kBackgroundHeight, pixels);
+}
+
+// Signed distance from p to a rounded square of half side `half` and corner radius `radius`.
+float RoundedSquare(Vector2 p, float half, float radius) {
+    const float qx = std::max(std::fabs(p.x) - (half - radius), 0.f);
+    const float qy = std::max(std::fabs(p.y) - (half - radius), 0.f);
+    const float outside = std::sqrt(qx * qx + qy * qy);
+    const float inside = std::min(std::max(std::fabs(p.x), std::fabs(p.y)) - (half - radius), 0.f);
+    return outside + inside - radius;
+}
+
+// The distance from p to the nearest cell centre of a grid, per axis.
+Vector2 ToNearestCell(Vector2 p, Vector2 center, int rows) {
+    const float s = BoardLayout::s_spacing;
+    const float halfColumns = float(BoardLayout::s_columns - 1) / 2.f, halfRows = float(rows - 1) / 2.f;
+    const float column = std::clamp(std::round((p.x - center.x) / s + halfColumns), 0.f, 2.f * halfColumns);
+    const float row = std::clamp(std::round((center.y - p.y) / s + halfRows), 0.f, 2.f * halfRows);
+    return {p.x - (center.x + (column - halfColumns) * s), p.y - (center.y - (row - halfRows) * s)};
+}
+
+}  // namespace
+
+std::vector<BoardPictures::Picture> BoardPictures::Backgrounds() {
+    std::vector<Picture> pictures;
+    std::uint32_t seed = 1;
+    for (const Theme& theme : kThemes) pictures.push_back(Paint(theme, seed++));
+    return pictures;
+}
+
+BoardPictures::Picture BoardPictures::Grid() {
+    const int width = int(s_gridSize.x * kGridPixelsPerUnit), height = int(s_gridSize.y * kGridPixelsPerUnit);
+    std::vector<std::uint32_t> pixels(std::size_t(width) * std::size_t(height));
+    const float half = BoardLayout::s_cellSize / 2.f, radius = 0.2f, line = 0.045f,
+                pixel = 1.f / kGridPixelsPerUnit;
+    struct Grid {
+        Vector2 center;
+        int rows;
+        Color fill, edge;
+    } grids[] = {
+        {BoardLayout::s_enemyCenter,
+         BoardLayout::s_enemyRows,
+         {1.f, 0.55f, 0.5f, 0.14f},
+         {1.f, 0.75f, 0.7f, 0.55f}},
+        {BoardLayout::s_playerCenter,
+         BoardLayout::s_playerRows,
+         {0.75f, 0.9f, 1.f, 0.2f},
+         {0.9f, 0.97f, 1.f, 0.75f}},
+    };
+    for (int py = 0; py < height; ++py)
+        for (int px = 0; px < width; ++px) {
+            const Vector2 p{(float(px) + 0.5f) * pixel - s_gridSize.x / 2.f,
+                            s_gridSize.y / 2.f - (float(py) + 0.5f) * pixel};
+            Color c = Color::clear();
+            for (const Grid& grid : grids) {
+                const float d = RoundedSquare(ToNearestCell(p, grid.center, grid.rows), half, radius);
+                if (d > pixel) continue;
+                const float fill = 1.f - SmoothStep(-pixel, pixel, d);
+                const float edge = 1.f - SmoothStep(line - pixel, line + pixel, std::fabs(d + line));
+                c = grid.fill.WithAlpha(grid.fill.a * fill);
+                c = Color::Lerp(c, grid.edge, edge);
+            }
+            pixels[std::size_t(py) * std::size_t(width) + std::size_t(px)] = Pack(c);
+        }
+    return Engine::Texture::FromPixels(width, height, pixels);
+}
+
+}  // namespace Content

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/Texture.h"
+
+namespace Content {
+
+// The board's pictures, painted procedurally: the background scenes and the tiles of both grids.
+class BoardPictures {
+public:
+    BoardPictures() = delete;
+
+    using Picture = std::shared_ptr<const Engine::Texture>;
+
+    // World size the pictures are drawn at: the background covers the whole view, the grid both grids.
+    static constexpr Engine::Vector2 s_backgroundSize{10.4f, 18.f};
+    static constexpr Engine::Vector2 s_gridSize{8.8f, 15.6f};
+
+    // Meadow, desert, snowfield and volcano, in the order the levels go through them.
+    static std::vector<Picture> Backgrounds();
+    static Picture Grid();
+};
+
+}  // namespace Content

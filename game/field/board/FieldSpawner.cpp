@@ -1,0 +1,86 @@
+#include "game/field/board/FieldSpawner.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "framework/core/EnumName.h"
+#include "game/core/data/DataCharacter.h"
+#include "game/core/data/DataField.h"
+#include "game/field/board/FieldManager.h"
+#include "game/field/character/CharacterManager.h"
+
+namespace Game {
+namespace {
+
+std::string Describe(const CharacterData& data) {
+    const std::string_view name = Quorix::Framework::EnumName(data.type());
+    const std::string type =
+        name.empty() ? "type " + std::to_string(static_cast<int>(data.type())) : std::string(name);
+    return type + " level " + std::to_string(data.level());
+}
+
+}  // namespace
+
+FieldManager* FieldSpawner::fieldManager() {
+    if (!_fieldManager) _fieldManager = GetComponent<FieldManager>();
+    return _fieldManager.get();
+}
+
+void FieldSpawner::SpawnPlayerFromData() {
+    FieldManager* board = fieldManager();
+    if (!board || board->slotPlayer().empty()) return;
+    const auto slots = board->slotPlayer();
+    const DataField::Slots& saved = DataField::data();
+    const int last = static_cast<int>(slots.size()) - 1;
+    for (std::size_t i = 0; i < saved.size(); ++i) {
+        if (!saved[i]) continue;
+        const CharacterData& data = *saved[i];
+        const CharacterTemplate* unit = CharacterManager::Get(data);
+        if (!unit) {
+            Engine::Log::Error("FieldSpawner: saved slot " + std::to_string(i) + " holds an unknown unit (" +
+                               Describe(data) + "); it is not restored");
+            continue;
+        }
+        FieldSlot* slot = slots[static_cast<std::size_t>(std::min(static_cast<int>(i), last))].get();
+        if (!slot) continue;
+        if (slot->character()) {
+            // Only a list longer than the board gets here: its tail is clamped onto the last slot.
+            Engine::Log::Error("FieldSpawner: saved slot " + std::to_string(i) +
+                               " is beyond the board and slot " + std::to_string(last) + " is taken; " +
+                               Describe(data) + " is not restored");
+            continue;
+        }
+        slot->SpawnCharacter(*unit);
+    }
+}
+
+void FieldSpawner::SpawnPlayerTutorial() {
+    if (DataCharacter::GetUnlockState(CharacterType::Ranged, 1)) {
+        SpawnPlayerCharacter(CharacterData(CharacterType::Ranged, 1), 2);
+        return;
+    }
+    SpawnPlayerCharacter(CharacterData(CharacterType::Ranged, 0), 2);
+    SpawnPlayerCharacter(CharacterData(CharacterType::Ranged, 0), 12);
+}
+
+void FieldSpawner::SpawnPlayerCharacter(const CharacterData& data, int slotIndex) {
+    FieldManager* board = fieldManager();
+    if (!board || slotIndex < 0 || slotIndex >= static_cast<int>(board->slotPlayer().size())) return;
+    FieldSlot* slot = board->slotPlayer()[static_cast<std::size_t>(slotIndex)].get();
+    const CharacterTemplate* unit = CharacterManager::Get(data);
+    if (!slot || slot->character() || !unit) return;
+    slot->SpawnCharacter(*unit);
+}
+
+void FieldSpawner::SpawnPlayerCharacter(const CharacterData& data) {
+    FieldManager* board = fieldManager();
+    if (!board) return;
+    FieldSlot* slot = board->GetPlayerEmptySlot(data.type() == CharacterType::Melee);
+    const CharacterTemplate* unit = CharacterManager::Get(data);
+    if (slot && unit) slot->SpawnCharacter(*unit);
+}
+
+}  // namespace Game

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "GameProcess.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kScripts = fs::path(MV_SOURCE_DIR) / "tests" / "scripts";
+
+nlohmann::json ReadJson(const fs::path& path) {
+    std::ifstream in(path);
+    return nlohmann::json::parse(in, nullptr, false);
+}
+
+// "2:Ranged0" for each occupied player slot.
+std::vector<std::string> Units(const nlohmann::json& dump) {
+    std::vector<std::string> units;
+    for (const auto& slot : dump["board"]["player"])
+        if (!slot["unit"].is_null())
+            units.push_back(std::to_string(slot["slot"].get<int>()) + ":" +
+                            slot["unit"]["type"].get<std::string>() +
+                            std::to_string(slot["unit"]["level"].get<int>()));
+    return units;
+}
+
+void WriteBlock(const fs::path& dataDir, const std::string& name, const nlohmann::json& fields) {
+    fs::create_directories(dataDir / "Quorix.Framework");
+    const std::vector<std::uint8_t> bytes = nlohmann::json::to_cbor(fields);
+    std::ofstream(dataDir / "Quorix.Framework" / name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+class GameSceneTest : public ::testing::Test {
+protected:
+    fs::path dir = FreshFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path data = dir / "data";
+
+    GameRun Play(const fs::path& script) {
+        return RunGame(
+            dir, {"--headless", "--seed", "3", "--data-dir", data.string(), "--script", script.string()});
+    }
+};
+
+TEST_F(GameSceneTest, TheGuidedFirstLevelMergesByDragAndKeepsTheBoardSaved) {
+    GameRun run = Play(kScripts / "board_merge.txt");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    const nlohmann::json before = ReadJson(dir / "board_before.json");
+    ASSERT_FALSE(before.is_discarded());
+    EXPECT_EQ(before["scene"], "Game") << "the game starts in the game scene";
+    EXPECT_EQ(before["board"]["levelIndex"], 0);
+    EXPECT_EQ(before["board"]["loseStreak"], 0);
+    ASSERT_EQ(before["board"]["player"].size(), 15u);
+    ASSERT_EQ(before["board"]["enemy"].size(), 25u);
+    EXPECT_EQ(Units(before), (std::vector<std::string>{"2:Ranged0", "12:Ranged0"}));
+    // The script drags between the slot centres the dump reports.
+    EXPECT_NEAR(before["board"]["player"][2]["center"]["x"].get<float>(), 540.f, 1.f);
+    EXPECT_NEAR(before["board"]["player"][2]["center"]["y"].get<float>(), 1278.f, 1.f);
+    EXPECT_NEAR(before["board"]["player"][12]["center"]["y"].get<float>(), 1658.f, 1.f);
+    EXPECT_EQ(before["board"]["player"][2]["unit"]["id"], "10");
+
+    const nlohmann::json after = ReadJson(dir / "board_after.json");
+    ASSERT_FALSE(after.is_discarded());
+    EXPECT_EQ(Units(after), (std::vector<std::string>{"12:Ranged1"}));
+    EXPECT_EQ(after["board"]["player"][12]["unit"]["id"], "11");
+    for (const char* shot : {"board_before.png", "board_merge.png", "board_after.png"})
+        EXPECT_GT(fs::file_size(dir / shot), 10000u) << shot;
+    for (const char* block : {"Game.DataField", "Game.DataBattle", "Game.DataMaster"})
+        EXPECT_TRUE(fs::exists(data / "Quorix.Framework" / block)) << block;
+
+    // The first level always starts from its guided board again.
+    ASSERT_EQ(Play(kScripts / "board_merge.txt").exitCode, 0);
+    EXPECT_EQ(Units(ReadJson(dir / "board_before.json")), Units(before));
+}
+
+TEST_F(GameSceneTest, ALaterLevelRestoresTheBoardItSavedAndSkipsWhatItCannot) {
+    std::ofstream(dir / "look.txt") << "wait 0.3\ndump look.json\nquit\n";
+    WriteBlock(data, "Game.DataBattle", {{"_index", 6}, {"_loseStreak", 2}});
+    WriteBlock(data, "Game.DataField",
+               {{"_data",
+                 {{{"_type", 0}, {"_level", 9}},
+                  nullptr,
+                  {{"_type", 5}, {"_level", 0}},
+                  {{"_type", 1}, {"_level", 4}}}}});
+    GameRun run = Play(dir / "look.txt");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const nlohmann::json first = ReadJson(dir / "look.json");
+    EXPECT_EQ(first["board"]["levelIndex"], 6);
+    EXPECT_EQ(first["board"]["loseStreak"], 2);
+    EXPECT_EQ(Units(first), (std::vector<std::string>{"0:Melee9", "3:Ranged4"}));
+    EXPECT_NE(run.output.find("saved slot 2 holds an unknown unit (type 5 level 0)"), std::string::npos)
+        << run.output;
+
+    // Quitting and starting again shows the same board, and the bad entry is gone from the file.
+    run = Play(dir / "look.txt");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Units(ReadJson(dir / "look.json")), Units(first));
+    EXPECT_EQ(run.output.find("unknown unit"), std::string::npos) << run.output;
+}
+
+}  // namespace

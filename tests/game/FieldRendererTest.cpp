@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "GameFixture.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Texture.h"
+#include "engine/render/world/SpriteRenderer.h"
+#include "framework/events/StaticBus.h"
+#include "game/core/data/DataBattle.h"
+#include "game/core/events/battle/EventBattleInit.h"
+#include "game/field/board/FieldRenderer.h"
+
+using namespace Game;
+
+namespace {
+
+class FieldRendererTest : public GameTest {
+protected:
+    std::vector<std::shared_ptr<const Engine::Texture>> pictures;
+    Engine::SpriteRenderer* grid = nullptr;
+    Engine::SpriteRenderer* background = nullptr;
+
+    void SetUp() override {
+        GameTest::SetUp();
+        const std::uint32_t pixel[] = {0xffffffffu};
+        for (int i = 0; i < 3; ++i) pictures.push_back(Engine::Texture::FromPixels(1, 1, pixel));
+    }
+
+    void Build(int levelIndex) {
+        DataBattle::index().SetValue(levelIndex);
+        grid = Engine::GameObject::Create("Grid")->AddComponent<Engine::SpriteRenderer>();
+        background = Engine::GameObject::Create("Background")->AddComponent<Engine::SpriteRenderer>();
+        Engine::GameObject::Create("FieldRenderer")->AddComponent<FieldRenderer>(grid, background, pictures);
+        Frame();
+    }
+};
+
+TEST_F(FieldRendererTest, TheBackgroundChangesEveryFiveLevelsAndWrapsAround) {
+    struct Case {
+        int levelIndex, picture;
+    } cases[] = {{0, 0}, {4, 0}, {5, 1}, {9, 1}, {10, 2}, {14, 2}, {15, 0}, {31, 0}};
+    for (const Case& c : cases) {
+        Build(c.levelIndex);
+        EXPECT_EQ(background->texture(), pictures[std::size_t(c.picture)]) << c.levelIndex;
+        Restart();
+    }
+}
+
+TEST_F(FieldRendererTest, TheGridFadesOutWhenTheBattleBegins) {
+    Build(0);
+    Quorix::Framework::StaticBus<EventBattleInit>::Post(EventBattleInit{});
+    Frame(0.15f);
+    const float halfway = grid->color().a;
+    EXPECT_GT(halfway, 0.f);
+    EXPECT_LT(halfway, 1.f);
+    Engine::Engine::Advance(0.2f);
+    EXPECT_FLOAT_EQ(grid->color().a, 0.f);
+    EXPECT_FLOAT_EQ(background->color().a, 1.f);
+}
+
+}  // namespace
