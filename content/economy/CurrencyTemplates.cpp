@@ -52,6 +52,9 @@ constexpr float kFlyIcon = 84.f;
 constexpr Color kBarFace{0.07f, 0.08f, 0.13f, 0.86f};
 // Dims the screen while icons fly, and keeps taps from reaching what is below until they are in.
 constexpr Color kBackdrop{0.f, 0.f, 0.f, 0.45f};
+// The backdrop stops short of the counters' strip: a fly-in sits just below its own counter, above
+// the other one, which must not be dimmed.
+constexpr float kBackdropTop = kBarTop + kBarSize.y + 36.f;
 constexpr float kVfxSize = 150.f;
 constexpr float kVfxLength = 0.35f;
 
@@ -120,12 +123,13 @@ void BuildVfx(GameObject& go, const Kind& kind) {
     animator->Play("Burst");
 }
 
-// Over the whole parent: the backdrop, the spawn points in a loose cluster, and the "+amount" label
-// above them.
+// Over the parent below the counters' strip: the backdrop, the spawn points in a loose cluster, and
+// the "+amount" label above them. Icons and label are placed in world space, wherever the reward is.
 void BuildSpread(GameObject& go, const Kind& kind, const Game::CurrencySpreadConfig& config) {
     auto* rt = Rect(&go);
     rt->SetAnchors({0.f, 0.f}, {1.f, 1.f});
-    rt->SetSizeDelta({0.f, 0.f});
+    rt->SetOffsetMin({0.f, 0.f});
+    rt->SetOffsetMax({0.f, -kBackdropTop});
     go.AddComponent<Image>()->SetColor(kBackdrop);
     auto* spread = go.AddComponent<Game::CurrencySpread>();
 
@@ -178,7 +182,9 @@ void BuildBar(GameObject& go, const Kind& kind) {
     Rect(count)->SetOffsetMin({90.f, 0.f});
     Rect(count)->SetOffsetMax({-20.f, 0.f});
 
-    go.AddComponent<TBar>()->SetTxtCount(AddLabel(count, 56, Color::white()));
+    Text* label = AddLabel(count, 56, Color::white());
+    label->SetBestFit(true, 32, 56);  // "999.99aa" still fits the pill
+    go.AddComponent<TBar>()->SetTxtCount(label);
     auto* spread = go.AddComponent<TSpread>();
     spread->SetTarget(target->transform());
     spread->SetSpreadTemplate(Named(kind, "Spread"));

@@ -8,6 +8,8 @@
 #include "engine/core/Log.h"
 #include "game/core/events/currency/EventCurrencyCoinSpreadStart.h"
 #include "game/core/events/currency/EventCurrencyGemSpreadStart.h"
+#include "game/economy/spread/CurrencySpreadConfigCoin.h"
+#include "game/economy/spread/CurrencySpreadConfigGem.h"
 
 using namespace Game;
 using Engine::GameObject;
@@ -283,6 +285,26 @@ TEST_F(CurrencySpreadTest, ABrokenSpreadTemplateIsLoggedAndTheCounterStillCounts
     EXPECT_EQ(coins.text(), "50");
     Run(0.8f);
     EXPECT_EQ(coins.text(), "150");
+}
+
+TEST_F(CurrencySpreadTest, ShippedSettingsLoadAndStartTheCountAsTheFirstIconLands) {
+    struct Case {
+        const CurrencySpreadConfig* config;
+        CurrencyType type;
+    } cases[] = {{CurrencySpreadConfigCoin::instance(), CurrencyType::Coin},
+                 {CurrencySpreadConfigGem::instance(), CurrencyType::Gem}};
+    for (const Case& c : cases) {
+        ASSERT_NE(c.config, nullptr);
+        EXPECT_EQ(c.config->type(), c.type);
+        EXPECT_FALSE(c.config->iconTemplate().empty());
+        EXPECT_FALSE(c.config->vfxEnd().empty());
+        EXPECT_NE(c.config->sfxEnd().clip(), nullptr);
+        EXPECT_FALSE(c.config->flyCurve().empty());
+        // The first icon starts at 0 and dips there and back; the count waits for it to land.
+        const float firstLanding = c.config->scaleDuration() + c.config->flyDelay() +
+                                   2.f * c.config->backDuration() + c.config->flyDuration();
+        EXPECT_FLOAT_EQ(c.config->reachEndDelay(), firstLanding) << int(c.type);
+    }
 }
 
 }  // namespace
