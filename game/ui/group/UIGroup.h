@@ -13,7 +13,8 @@ class CanvasGroup;
 namespace Game {
 
 // A panel that fades in and out through the CanvasGroup on its object. Hidden means inactive: a
-// hidden panel costs nothing and takes no input. Every call cancels the fade in progress.
+// hidden panel costs nothing and takes no input. Every call cancels the fade in progress. Fades run
+// on game time, as the screens it belongs to do.
 class UIGroup : public Quorix::Framework::CachedComponent {
 public:
     float fadeInDuration() const { return _fadeInDuration; }
