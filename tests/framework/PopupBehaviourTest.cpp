@@ -47,9 +47,9 @@ TEST_F(PopupTest, OpensAndClosesInItsDurationsWhileTheGameIsPaused) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        PopupSpec spec{c.open, c.close};
-        if (c.fadeRatio > 0.f) spec.build = [ratio = c.fadeRatio](GameObject& go) { AddFade(go, ratio); };
-        RegisterPopup("Timed", spec);
+        PopupSetup setup{c.open, c.close};
+        if (c.fadeRatio > 0.f) setup.build = [ratio = c.fadeRatio](GameObject& go) { AddFade(go, ratio); };
+        RegisterPopup("Timed", setup);
         Ref<UIPopupBehaviour> popup = UIPopupHelper::Create("Timed");
         ASSERT_TRUE(popup);
         PopupEvents events;

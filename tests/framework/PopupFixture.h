@@ -26,9 +26,9 @@ protected:
 
     Engine::RectTransform* canvas = nullptr;
 
-    struct PopupSpec {
+    struct PopupSetup {
         using Build = std::function<void(Engine::GameObject&)>;
-        PopupSpec(float open_ = 0.2f, float close_ = 0.2f, bool allowClose_ = true, Build build_ = {})
+        PopupSetup(float open_ = 0.2f, float close_ = 0.2f, bool allowClose_ = true, Build build_ = {})
             : open(open_), close(close_), allowClose(allowClose_), build(std::move(build_)) {}
         float open;
         float close;
@@ -47,17 +47,17 @@ protected:
 
     // A template `name` building a 600 x 400 panel named `name` in the middle of the screen.
     template <class T = Quorix::Framework::UIPopupBehaviour>
-    static void RegisterPopup(const std::string& name, PopupSpec spec = {}) {
-        Engine::Templates::Register(name, [name, spec](Engine::GameObject& root) {
+    static void RegisterPopup(const std::string& name, PopupSetup setup = {}) {
+        Engine::Templates::Register(name, [name, setup](Engine::GameObject& root) {
             auto* go = Engine::GameObject::Create<Engine::RectTransform>(name, root.transform());
             Engine::RectTransform::From(go->transform())->SetSizeDelta({600.f, 400.f});
             go->AddComponent<Engine::Image>();
             go->AddComponent<Engine::CanvasGroup>();
             T* popup = go->AddComponent<T>();
-            popup->SetOpenDuration(spec.open);
-            popup->SetCloseDuration(spec.close);
-            popup->SetAllowClose(spec.allowClose);
-            if (spec.build) spec.build(*go);
+            popup->SetOpenDuration(setup.open);
+            popup->SetCloseDuration(setup.close);
+            popup->SetAllowClose(setup.allowClose);
+            if (setup.build) setup.build(*go);
         });
     }
 
