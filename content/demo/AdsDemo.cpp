@@ -3,7 +3,7 @@
 #include <string>
 
 #include "content/demo/AdsDemoWallet.h"
-#include "content/demo/ToastTemplate.h"
+#include "content/popup/ToastTemplate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"

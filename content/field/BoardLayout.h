@@ -5,7 +5,7 @@
 namespace Content {
 
 // Where the board lies in the world (units, y up) and how its layers sort. The portrait camera
-// frames both grids with a margin; slots are 1.7 units apart, so a touch anywhere on the player's
+// frames both grids between the interface's strips; slots are 1.7 units apart, so a touch anywhere on the player's
 // grid is within reach of its nearest slot while a touch beside the board is not.
 class BoardLayout {
 public:
@@ -20,9 +20,10 @@ public:
     static constexpr Engine::Vector2 s_enemyCenter{0.f, 3.4f};
     static constexpr Engine::Vector2 s_playerCenter{0.f, -5.1f};
 
-    static constexpr Engine::Vector3 s_cameraPosition{0.f, -0.55f, -10.f};
-    // Half the view height: 17.2 units tall, 9.7 wide in the 9:16 window.
-    static constexpr float s_orthographicSize = 8.6f;
+    // The view leaves the top strip to the counters and the level, and the bottom strip to the
+    // spawn and battle buttons. Half the view height: 18.8 units tall, 10.6 wide in a 9:16 window.
+    static constexpr Engine::Vector3 s_cameraPosition{0.f, -0.1f, -10.f};
+    static constexpr float s_orthographicSize = 9.4f;
 
     // The drag lifts the unit above the finger, so the finger does not hide it.
     static constexpr Engine::Vector3 s_dragOffset{0.f, 0.7f, 0.f};

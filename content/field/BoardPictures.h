@@ -16,7 +16,7 @@ public:
     using Picture = std::shared_ptr<const Engine::Texture>;
 
     // World size the pictures are drawn at: the background covers the whole view, the grid both grids.
-    static constexpr Engine::Vector2 s_backgroundSize{10.4f, 18.f};
+    static constexpr Engine::Vector2 s_backgroundSize{11.f, 19.2f};
     static constexpr Engine::Vector2 s_gridSize{8.8f, 15.6f};
 
     // Meadow, desert, snowfield and volcano, in the order the levels go through them.

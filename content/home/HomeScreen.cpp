@@ -2,10 +2,13 @@
 
 #include <string>
 
-#include "content/home/CurrencyHud.h"
+#include "content/economy/CurrencyTemplates.h"
 #include "content/home/HomeDump.h"
 #include "content/home/NewCharacterPopupTemplate.h"
 #include "content/popup/PopupLayout.h"
+#include "content/popup/ToastTemplate.h"
+#include "engine/audio/AudioLibrary.h"
+#include "framework/audio/AudioConfig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/controls/Button.h"
@@ -24,7 +27,11 @@
 #include "game/core/data/DataBattle.h"
 #include "game/core/data/DataMaster.h"
 #include "game/core/registry/FactoryTemplate.h"
-#include "game/ui/notification/UINotificationLink.h"
+#include "game/ui/audio/GameBGM.h"
+#include "game/ui/audio/UIButtonSfx.h"
+#include "game/ui/canvas/UICanvas.h"
+#include "game/ui/canvas/UITemplate.h"
+#include "framework/popup/UIPopupRootSetter.h"
 #include "services/ads/AdsStartup.h"
 #include "services/ads/game/AdsGameLink.h"
 #include "services/ads/game/UIButtonAdsReward.h"
@@ -40,6 +47,12 @@ constexpr Color kAds{0.56f, 0.33f, 0.95f, 1.f};
 constexpr Color kBattle{0.91f, 0.30f, 0.26f, 1.f};
 constexpr Vector2 kButton{420.f, 150.f};
 constexpr float kBottom = 95.f;
+// The level sits in the top-right corner, beside the counters' strip.
+constexpr Vector2 kLevelSize{300.f, 96.f};
+constexpr Vector2 kLevelCorner{-44.f, -44.f};
+// The reward bubble drifts over the path between the two grids.
+constexpr float kRewardDropY = -150.f;
+constexpr float kMusicVolume = 0.6f;
 
 RectTransform* Stretch(GameObject* go) {
     auto* rt = RectTransform::From(go->transform());
@@ -49,7 +62,7 @@ RectTransform* Stretch(GameObject* go) {
     return rt;
 }
 
-// A button face anchored to the bottom of the screen.
+// A button face anchored to the bottom of the screen, with the press sound.
 GameObject* BottomButton(Transform* parent, const std::string& name, Color color, float x) {
     GameObject* go = GameObject::Create<RectTransform>(name, parent);
     auto* rt = RectTransform::From(go->transform());
@@ -60,6 +73,7 @@ GameObject* BottomButton(Transform* parent, const std::string& name, Color color
     face->SetShape(Image::Shape::RoundedRect, 44.f);
     face->SetColor(color);
     go->AddComponent<Button>();
+    go->AddComponent<Game::UIButtonSfx>();
     return go;
 }
 
@@ -109,6 +123,29 @@ void BuildSpawn(Transform* panel) {
     spawn->SetBtnRangedAdsExtra(adsExtra, &adsExtra->eventReward);
 }
 
+void BuildLevel(Transform* panel) {
+    GameObject* level = GameObject::Create<RectTransform>("TxtLevel", panel);
+    auto* rect = RectTransform::From(level->transform());
+    rect->SetAnchors({1.f, 1.f}, {1.f, 1.f});
+    rect->SetPivot({1.f, 1.f});
+    rect->SetSizeDelta(kLevelSize);
+    rect->SetAnchoredPosition(kLevelCorner);
+    Text* text = level->AddComponent<Text>();
+    text->SetFontSize(60);
+    text->SetBold(true);
+    text->SetColor(Color::white());
+    text->SetOutline({0.05f, 0.06f, 0.1f, 1.f}, 4.f);
+    text->SetAlignment(TextAnchor::MiddleRight);
+    text->SetRaycastTarget(false);
+    level->AddComponent<Game::UITextLevel>();
+}
+
+// The reward bubble removes itself below the level it is offered from.
+void BuildRewardDrop(Transform* panel) {
+    if (GameObject* drop = Game::UITemplate::Instantiate("RewardDrop", panel))
+        RectTransform::From(drop->transform())->SetAnchoredPosition({0.f, kRewardDropY});
+}
+
 void BuildPanel(GameObject& root, Transform* canvas) {
     GameObject* go = GameObject::Create<RectTransform>("Home", canvas);
     go->Hold();
@@ -118,19 +155,7 @@ void BuildPanel(GameObject& root, Transform* canvas) {
     panel->AddComponent<CanvasGroup>();
     auto* group = panel->AddComponent<Game::UIGroup>();
 
-    GameObject* level = GameObject::Create<RectTransform>("TxtLevel", panel->transform());
-    auto* levelRect = RectTransform::From(level->transform());
-    levelRect->SetAnchors({0.5f, 1.f}, {0.5f, 1.f});
-    levelRect->SetSizeDelta({600.f, 90.f});
-    levelRect->SetAnchoredPosition({0.f, -205.f});
-    Text* levelText = level->AddComponent<Text>();
-    levelText->SetFontSize(64);
-    levelText->SetBold(true);
-    levelText->SetColor(Color::white());
-    levelText->SetAlignment(TextAnchor::MiddleCenter);
-    levelText->SetRaycastTarget(false);
-    level->AddComponent<Game::UITextLevel>();
-
+    BuildLevel(panel->transform());
     BuildSpawn(panel->transform());
     GameObject* battle = BottomButton(panel->transform(), "BtnBattle", kBattle, 250.f);
     Caption(battle, "BATTLE", {}, 64)->SetColor(Color::white());
@@ -140,14 +165,27 @@ void BuildPanel(GameObject& root, Transform* canvas) {
     home->SetBtnBattle(battle->GetComponent<Button>());
     go->AddComponent<Game::HomeNewCharacter>()->SetNewCharacterPopup(NewCharacterPopupTemplate::s_name);
     go->Release();
+    BuildRewardDrop(panel->transform());
 
     root.AddComponent<HomeDump>();
+}
+
+void BuildMusic(GameObject& root) {
+    Quorix::Framework::AudioConfig music;
+    music.SetClip(AudioLibrary::Load("music_home"));
+    music.SetType(Quorix::Framework::AudioType::Music);
+    music.SetVolumeScale(kMusicVolume);
+    GameObject* go = GameObject::Create("GameBGM", root.transform());
+    go->Hold();
+    go->AddComponent<Game::GameBGM>()->SetBgmHome(std::move(music));
+    go->Release();
 }
 
 }  // namespace
 
 void HomeScreen::Register() {
-    CurrencyHud::Register();
+    RegisterCurrencyTemplates();
+    RegisterToastTemplate();
     NewCharacterPopupTemplate::Register();
 }
 
@@ -156,16 +194,19 @@ void HomeScreen::Build(GameObject& root) {
     Quorix::Sdk::AdsStartup::Run(Game::DataMaster::adInterSkip());
     Quorix::Sdk::AdsGameLink::BindLevelIndex([] { return Game::DataBattle::index().value(); });
     Quorix::Sdk::UINotificationText::SetTemplateName(Game::FactoryTemplate::uiNotificationText());
-    Game::UINotificationLink::Bind([](const std::string& message) { Quorix::Sdk::UINotificationText::Push(message); });
     Transform* canvas = root.transform()->Find("Canvas");
     Transform* field = root.transform()->Find("FieldManager");
     if (!canvas || !field) {
         Log::Error("HomeScreen: the game scene has no canvas or board");
         return;
     }
+    // Popups open on the scene canvas, under the counters' canvas, which stays undimmed above them.
+    canvas->gameObject()->AddComponent<Game::UICanvas>();
+    canvas->gameObject()->AddComponent<Quorix::Framework::UIPopupRootSetter>();
     field->gameObject()->AddComponent<Game::FieldMergeHint>();
     BuildPanel(root, canvas);
-    CurrencyHud::Build(root.transform());
+    Game::UITemplate::Instantiate("CurrencyBarCanvas", root.transform());
+    BuildMusic(root);
 }
 
 }  // namespace Content

@@ -5,6 +5,7 @@
 #include "engine/core/Templates.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/core/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "framework/popup/UIPopupBehaviour.h"
 #include "framework/popup/transition/UIPopupTransitionBackground.h"
@@ -21,6 +22,9 @@ using namespace PopupLayout;
 
 constexpr Color kAds{0.56f, 0.33f, 0.95f, 1.f};
 constexpr Color kStat{0.98f, 0.86f, 0.55f, 1.f};
+constexpr Color kGlow{0.34f, 0.42f, 0.66f, 1.f};
+// The menu picture is sized for lists; the popup shows it large.
+constexpr float kFigureScale = 2.7f;
 
 void Build(GameObject& root) {
     GameObject* panel = Panel(root, NewCharacterPopupTemplate::s_name, {860.f, 1060.f});
@@ -31,16 +35,24 @@ void Build(GameObject& root) {
     auto* popup = panel->AddComponent<Game::NewCharacterPopup>();
 
     Label(panel, "Title", "NEW UNIT!", 84, {800.f, 110.f}, {0.f, 420.f})->SetBold(true);
+    // A spotlight behind the figure; the figure stands on the root, scaled up from its menu size.
+    GameObject* glow = GameObject::Create<RectTransform>("Glow", panel->transform());
+    Place(glow, {420.f, 420.f}, {0.f, 100.f});
+    auto* glowFace = glow->AddComponent<Image>();
+    glowFace->SetShape(Image::Shape::Circle);
+    glowFace->SetColor(kGlow);
+    glowFace->SetRaycastTarget(false);
     GameObject* characterRoot = GameObject::Create<RectTransform>("CharacterRoot", panel->transform());
-    Place(characterRoot, {400.f, 400.f}, {0.f, 120.f});
-    Text* attack = Label(panel, "TxtAttack", "", 52, {360.f, 70.f}, {-190.f, -170.f});
+    Place(characterRoot, {0.f, 0.f}, {0.f, -80.f});
+    characterRoot->transform()->SetLocalScale({kFigureScale, kFigureScale, 1.f});
+    Text* attack = Label(panel, "TxtAttack", "", 52, {360.f, 70.f}, {-190.f, -205.f});
     attack->SetColor(kStat);
-    Text* health = Label(panel, "TxtHP", "", 52, {360.f, 70.f}, {190.f, -170.f});
+    Text* health = Label(panel, "TxtHP", "", 52, {360.f, 70.f}, {190.f, -205.f});
     health->SetColor(kStat);
-    Label(panel, "CaptionAttack", "ATTACK", 36, {360.f, 50.f}, {-190.f, -115.f});
-    Label(panel, "CaptionHP", "HP", 36, {360.f, 50.f}, {190.f, -115.f});
+    Label(panel, "CaptionAttack", "ATTACK", 36, {360.f, 50.f}, {-190.f, -150.f});
+    Label(panel, "CaptionHP", "HP", 36, {360.f, 50.f}, {190.f, -150.f});
 
-    Button* getCoin = PressButton(panel, "BtnGetCoin", "", kAds, {560.f, 150.f}, {0.f, -320.f});
+    Button* getCoin = PressButton(panel, "BtnGetCoin", "", kAds, {560.f, 150.f}, {0.f, -350.f});
     Text* reward = getCoin->gameObject()->transform()->Find("Label")->gameObject()->GetComponent<Text>();
     reward->SetColor(Color::white());
     auto* ads = getCoin->gameObject()->AddComponent<Quorix::Sdk::UIButtonAdsReward>();

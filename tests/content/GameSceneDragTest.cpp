@@ -72,7 +72,7 @@ protected:
 TEST_F(GameSceneDragTest, TheDraggedUnitFloatsAboveTheFingerOverTheLitLandingTile) {
     // Slot 2 and slot 13 centres in canvas units (see the board dump); the finger stops a little
     // below and left of slot 13's centre.
-    const Engine::Vector2 slot2{540.f, 1278.f}, slot13{730.f, 1658.f}, finger{720.f, 1600.f};
+    const Engine::Vector2 slot2{540.f, 1297.f}, slot13{714.f, 1644.f}, finger{704.f, 1590.f};
     constexpr Uint32 kSkin = 0xF0C49A, kMarkerEdge = 0xFFED8C;
     const fs::path before = dir / "drag_before.png", during = dir / "board_dragging.png";
     ASSERT_TRUE(window->Capture(before.string()));

@@ -63,8 +63,8 @@ TEST_F(GameSceneTest, TheGuidedFirstLevelMergesByDragAndKeepsTheBoardSaved) {
     EXPECT_EQ(Units(before), (std::vector<std::string>{"2:Ranged0", "12:Ranged0"}));
     // The script drags between the slot centres the dump reports.
     EXPECT_NEAR(before["board"]["player"][2]["center"]["x"].get<float>(), 540.f, 1.f);
-    EXPECT_NEAR(before["board"]["player"][2]["center"]["y"].get<float>(), 1278.f, 1.f);
-    EXPECT_NEAR(before["board"]["player"][12]["center"]["y"].get<float>(), 1658.f, 1.f);
+    EXPECT_NEAR(before["board"]["player"][2]["center"]["y"].get<float>(), 1297.f, 1.f);
+    EXPECT_NEAR(before["board"]["player"][12]["center"]["y"].get<float>(), 1644.f, 1.f);
     EXPECT_EQ(before["board"]["player"][2]["unit"]["id"], "10");
 
     const nlohmann::json after = ReadJson(dir / "board_after.json");

@@ -5,7 +5,7 @@
 namespace Game {
 
 // Lives with the counters: while it does, the automation dump carries the saved balances as
-// "coins" and "gems".
+// "coins" and "gems", and what the counters show as "counters" ({"coin": text, "gem": text}).
 class CurrencyDump : public Engine::Component {
 protected:
     void Awake() override;
@@ -14,6 +14,7 @@ protected:
 private:
     int _coinSection = 0;
     int _gemSection = 0;
+    int _countersSection = 0;
 };
 
 }  // namespace Game

@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Templates.h"
 #include "engine/ui/core/CanvasGroup.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/audio/FactoryAudio.h"
@@ -16,6 +15,7 @@
 #include "game/field/character/CharacterPriceManager.h"
 #include "game/field/character/CharacterTemplate.h"
 #include "game/field/character/FactoryCharacter.h"
+#include "game/ui/canvas/UITemplate.h"
 
 namespace Game {
 
@@ -46,7 +46,7 @@ void NewCharacterPopup::Construct(const CharacterTemplate& unit) {
                     CharacterPriceManager::GetPrice(CharacterType::Ranged) * FactoryCharacter::newCharacterCoinMultiple();
     const CharacterConfig& config = unit.config();
     if (Engine::Transform* root = _characterRoot.get()) {
-        if (Engine::GameObject* picture = Engine::Templates::Instantiate(config.gui(), root)) {
+        if (Engine::GameObject* picture = UITemplate::Instantiate(config.gui(), root)) {
             picture->transform()->SetLocalScale({s_characterScale, s_characterScale, s_characterScale});
             if (auto* gui = picture->GetComponentInChildren<CharacterGUI>()) gui->PlayDance();
         }

@@ -1,4 +1,4 @@
-#include "content/demo/ToastTemplate.h"
+#include "content/popup/ToastTemplate.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "GameProcess.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+nlohmann::json ReadJson(const fs::path& path) {
+    std::ifstream in(path);
+    return nlohmann::json::parse(in, nullptr, false);
+}
+
+nlohmann::json ReadBlock(const fs::path& dataDir, const std::string& name) {
+    std::ifstream in(dataDir / "Quorix.Framework" / name, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    return nlohmann::json::from_cbor(bytes, true, false);
+}
+
+std::vector<std::string> Buttons(const nlohmann::json& dump) {
+    std::vector<std::string> names;
+    for (const auto& button : dump["buttons"]) names.push_back(button["name"].get<std::string>());
+    return names;
+}
+
+std::vector<std::string> Popups(const nlohmann::json& dump) {
+    std::vector<std::string> popups;
+    for (const auto& popup : dump["popups"])
+        popups.push_back(popup["object"].get<std::string>() + ":" + popup["phase"].get<std::string>());
+    return popups;
+}
+
+int CountUnits(const nlohmann::json& dump, int level) {
+    int n = 0;
+    for (const auto& slot : dump["board"]["player"])
+        n += !slot["unit"].is_null() && slot["unit"]["type"] == "Ranged" && slot["unit"]["level"] == level;
+    return n;
+}
+
+bool Has(const std::vector<std::string>& list, const std::string& item) {
+    return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+// A new player's first minute on the home screen, driven through the real input path.
+TEST(HomeFlowTest, AFreshPlayerWatchesTheSpawnAdMergesAndCollectsTheNewUnitBonus) {
+    const fs::path dir = FreshFolder("home-flow"), data = dir / "data";
+    const GameRun run = RunGame(dir, {"--headless", "--seed", "5", "--data-dir", data.string(), "--script",
+                                      (fs::path(MV_SOURCE_DIR) / "tests/scripts/home_flow.txt").string()});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    const nlohmann::json fresh = ReadJson(dir / "home_01_fresh.json");
+    ASSERT_FALSE(fresh.is_discarded());
+    EXPECT_EQ(fresh["coins"], 0.0);
+    EXPECT_EQ(fresh["prices"]["ranged"], 150.0);
+    // Too poor for the coin offer: the single ad offer stands in for it.
+    EXPECT_TRUE(Has(Buttons(fresh), "BtnRangedAds"));
+    EXPECT_FALSE(Has(Buttons(fresh), "BtnRanged"));
+    EXPECT_FALSE(Has(Buttons(fresh), "BtnRangedAdsExtra"));
+    EXPECT_TRUE(Has(Buttons(fresh), "BtnBattle"));
+    EXPECT_EQ(CountUnits(fresh, 0), 2);
+
+    const nlohmann::json granted = ReadJson(dir / "home_03_granted.json");
+    EXPECT_EQ(CountUnits(granted, 0), 4) << "the ad grants two ranged units";
+    EXPECT_EQ(granted["prices"]["ranged"], 150.0) << "ad grants leave the price alone";
+    EXPECT_EQ(granted["coins"], 0.0);
+
+    const nlohmann::json merged = ReadJson(dir / "home_04_new_unit.json");
+    EXPECT_EQ(CountUnits(merged, 1), 1);
+    EXPECT_EQ(Popups(merged), std::vector<std::string>{"NewCharacterPopup:shown"});
+    EXPECT_FALSE(Has(Buttons(merged), "BtnBattle")) << "an open popup hides the home panel";
+
+    // Melee price + ranged price x 2: the saved balance moves first, the counter shows the old one
+    // until the icons arrive.
+    const nlohmann::json flying = ReadJson(dir / "home_05_fly_in.json");
+    EXPECT_EQ(flying["coins"], 450.0);
+    EXPECT_EQ(flying["counters"]["coin"], "0");
+
+    const nlohmann::json counted = ReadJson(dir / "home_06_counted.json");
+    EXPECT_EQ(counted["coins"], 450.0);
+    EXPECT_EQ(counted["counters"]["coin"], "450");
+    EXPECT_TRUE(Popups(counted).empty()) << "the popup closes once the coins are in";
+    EXPECT_TRUE(Has(Buttons(counted), "BtnRanged")) << "450 coins buy a unit";
+    EXPECT_TRUE(Has(Buttons(counted), "BtnBattle"));
+
+    const nlohmann::json saved = ReadBlock(data, "Game.DataCurrency");
+    ASSERT_FALSE(saved.is_discarded());
+    EXPECT_EQ(saved["_coin"], 450.0) << "the counter matches the saved balance";
+}
+
+}  // namespace
