@@ -45,8 +45,8 @@ constexpr Kind kGem{"Gem", &CurrencyArt::Gem, CurrencyArt::kGem, 6};
 // top-right corner where the settings go.
 constexpr Vector2 kBarSize{330.f, 96.f};
 constexpr float kBarTop = 44.f;
-constexpr float kCoinBarLeft = 44.f;
-constexpr float kGemBarLeft = 404.f;
+constexpr float kCoinBarLeft = 70.f;
+constexpr float kGemBarLeft = 420.f;
 constexpr float kBarIcon = 112.f;
 constexpr float kFlyIcon = 84.f;
 constexpr Color kBarFace{0.07f, 0.08f, 0.13f, 0.86f};

@@ -48,7 +48,7 @@ constexpr Color kBattle{0.91f, 0.30f, 0.26f, 1.f};
 constexpr Vector2 kButton{420.f, 150.f};
 constexpr float kBottom = 95.f;
 // The level sits in the top-right corner, beside the counters' strip.
-constexpr Vector2 kLevelSize{300.f, 96.f};
+constexpr Vector2 kLevelSize{280.f, 96.f};
 constexpr Vector2 kLevelCorner{-44.f, -44.f};
 // The reward bubble drifts over the path between the two grids.
 constexpr float kRewardDropY = -150.f;
@@ -132,6 +132,8 @@ void BuildLevel(Transform* panel) {
     rect->SetAnchoredPosition(kLevelCorner);
     Text* text = level->AddComponent<Text>();
     text->SetFontSize(60);
+    text->SetWrapping(false);
+    text->SetBestFit(true, 36, 60);  // "Level 100" still fits the corner
     text->SetBold(true);
     text->SetColor(Color::white());
     text->SetOutline({0.05f, 0.06f, 0.1f, 1.f}, 4.f);
