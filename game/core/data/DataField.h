@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <utility>
 #include <vector>
 
 #include "framework/data/QDataBlock.h"
@@ -17,7 +16,8 @@ public:
     using Slots = std::vector<std::optional<CharacterData>>;
 
     static const Slots& data() { return instance()._data; }
-    static void SetData(Slots slots) { instance()._data = std::move(slots); }
+    // Copied into the block's list, which keeps its storage from save to save.
+    static void SetData(const Slots& slots) { instance()._data = slots; }
     // Occupied slots at the last save; 0 again after every load.
     static Quorix::Framework::QValue<int>& count() { return instance()._count; }
 

@@ -153,9 +153,7 @@ void FieldManager::WriteData() {
         _data[i].emplace(unit->config().type(), unit->config().level());
         ++count;
     }
-    // Assigned in place: the block's list keeps its storage from save to save. (DataField offers
-    // only a by-value setter, which would allocate a fresh list every time.)
-    const_cast<DataField::Slots&>(DataField::data()) = _data;
+    DataField::SetData(_data);
     DataField::count().SetValue(count);
 }
 
