@@ -23,8 +23,8 @@ class CurrencySpreadConfig;
 // destroyed early it posts nothing. Runs on real time, as the counter's count does.
 class CurrencySpread : public Quorix::Framework::CachedComponent {
 public:
-    // The label's rise in canvas units: a quarter and two and a half world units of the game camera
-    // (19.2 world units over the canvas's 1920).
+    // The label's rise in canvas units: a quarter and two and a half world units of the game camera,
+    // which shows about 100 canvas units per world unit.
     static constexpr float s_textRise = 25.f;
     static constexpr float s_textFloat = 250.f;
 
