@@ -13,6 +13,9 @@ LayerNames BuiltInNames() {
     n[2] = "Ignore Raycast";
     n[4] = "Water";
     n[5] = "UI";
+    // The project's own layers. Only the board's bonus bubbles sit on this one, so a ray cast against
+    // it finds nothing else.
+    n[10] = "FieldBubble";
     return n;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ControlFixture.h"
+#include "FieldBubbleFixture.h"
 #include "framework/events/StaticBus.h"
 #include "game/core/events/battle/EventBattleInit.h"
 #include "platform/haptics/Haptics.h"
@@ -114,6 +115,48 @@ TEST_F(ControlFieldTest, AfterTheBattleButtonTouchesOnTheBoardDoNothing) {
     EXPECT_EQ(Describe(3), "m0");
     EXPECT_EQ(controlField->currentSlot(), nullptr);
     EXPECT_TRUE(events->lines.empty());
+}
+
+using ControlFieldBubbleTest = BubbleTest;
+
+TEST_F(ControlFieldBubbleTest, ATapOnTheBubbleSelectsItAndATapBesideItDoesNot) {
+    StartBubble(3);
+    const int slot = BubbleSlot();
+    ASSERT_GE(slot, 0);
+    // Beside the glass, still near the slot's centre: the ray misses.
+    const Vector3 beside = PlayerSlotPosition(slot) + Vector3{0.f, -(kBubbleRadius + 0.1f), 0.f};
+    Down(beside);
+    Up(beside);
+    EXPECT_TRUE(TestRewardedAds::placements.empty());
+
+    const Vector3 edge = PlayerSlotPosition(slot) + Vector3{kBubbleRadius - 0.1f, 0.f, 0.f};
+    Down(edge);
+    Up(edge);
+    EXPECT_EQ(TestRewardedAds::placements, std::vector<int>{FieldBubbleItem::s_adsPlacement});
+    EXPECT_EQ(Describe(slot), "-") << "nothing to pick up on a free slot";
+}
+
+TEST_F(ControlFieldBubbleTest, ATapOnTheBubbleOverAUnitAlsoPicksTheUnitUp) {
+    StartBubble(3);
+    const int slot = BubbleSlot();
+    ASSERT_GE(slot, 0);
+    // Placed without a board change, so the bubble stays over the unit.
+    Put(slot, CharacterType::Ranged, 0);
+    Down(PlayerSlotPosition(slot));
+    EXPECT_EQ(TestRewardedAds::placements, std::vector<int>{FieldBubbleItem::s_adsPlacement});
+    EXPECT_EQ(controlField->currentSlot(), Slot(slot));
+    EXPECT_TRUE(pointer->activeSelf());
+}
+
+TEST_F(ControlFieldBubbleTest, WhileAUnitIsDraggedASecondFingerOnTheBubbleStillSelectsIt) {
+    Put(0, CharacterType::Melee, 0);
+    StartBubble(3);
+    const int slot = BubbleSlot();
+    ASSERT_GE(slot, 0);
+    Down(PlayerSlotPosition(0));
+    Down(PlayerSlotPosition(slot), 1);
+    EXPECT_EQ(TestRewardedAds::placements, std::vector<int>{FieldBubbleItem::s_adsPlacement});
+    EXPECT_EQ(controlField->currentSlot(), Slot(0)) << "the drag goes on";
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include "game/field/input/ControlField.h"
 
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "game/battle/character/Character.h"
 #include "game/battle/character/CharacterRenderer.h"
 #include "game/field/board/FieldManager.h"
 #include "game/field/board/FieldSlot.h"
+#include "game/field/bubble/FieldBubbleItem.h"
 #include "game/field/input/Control.h"
 #include "game/field/input/VibrationManager.h"
 
@@ -27,6 +30,8 @@ void ControlField::OnDestroy() {
 }
 
 void ControlField::Control_EventPointerDown(Engine::Vector3 point) {
+    // Before the drag checks: the bubble answers a tap even while a unit is held.
+    SelectBubble(point);
     if (_currentSlot) return;
     FieldManager* board = _fieldManager.get();
     FieldSlot* slot = board ? board->GetPlayerNearestSlot(point) : nullptr;
@@ -45,6 +50,15 @@ void ControlField::Control_EventPointerDown(Engine::Vector3 point) {
     unit->cachedTransform()->SetPosition(point + _offset);
     if (CharacterRenderer* renderer = unit->render()) renderer->SetZ(s_dragDepth);
     VibrationManager::PlayPickUpCharacter();
+}
+
+void ControlField::SelectBubble(Engine::Vector3 point) const {
+    // A ray this short only finds what lies under the finger.
+    constexpr float kLength = 0.01f;
+    const Engine::RaycastHit2D hit =
+        Engine::Physics2D::Raycast(point.xy(), {0.f, 1.f}, kLength, _raycastMask);
+    if (!hit) return;
+    if (FieldBubbleItem* item = hit.collider->GetComponentInParent<FieldBubbleItem>()) item->Select();
 }
 
 void ControlField::Control_EventDrag(Engine::Vector3 point) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -11,9 +13,11 @@ class Control;
 class FieldManager;
 class FieldSlot;
 
-// Drag and drop of the player's units. A touch close enough to an occupied slot picks its unit up
-// at once (there is no movement threshold); the unit follows the finger, a marker shows the slot it
-// would land on, and the release drops it on the slot nearest to the finger. Lives beside Control.
+// Drag and drop of the player's units, and the tap on the bonus bubble. A touch close enough to an
+// occupied slot picks its unit up at once (there is no movement threshold); the unit follows the
+// finger, a marker shows the slot it would land on, and the release drops it on the slot nearest to
+// the finger. A touch on the bubble selects it, whether or not it also picks a unit up. Lives beside
+// Control.
 class ControlField final : public Quorix::Framework::CachedComponent {
 public:
     static constexpr float s_defaultTouchRange = 1.25f;
@@ -25,6 +29,10 @@ public:
                  float touchRange = s_defaultTouchRange)
         : _fieldManager(fieldManager), _pointer(pointer), _offset(offset), _touchRange(touchRange) {}
 
+    // Authored in the template, before the first touch: the layers searched for the bubble. They must
+    // hold nothing but bubble items. None by default.
+    void SetRaycastMask(std::uint32_t raycastMask) { _raycastMask = raycastMask; }
+
     // The slot whose unit is being dragged; nullptr while idle.
     FieldSlot* currentSlot() const { return _currentSlot.get(); }
 
@@ -34,6 +42,7 @@ protected:
 
 private:
     void Control_EventPointerDown(Engine::Vector3 point);
+    void SelectBubble(Engine::Vector3 point) const;
     void Control_EventDrag(Engine::Vector3 point);
     void Control_EventPointerUp(Engine::Vector3 point);
 
@@ -41,6 +50,7 @@ private:
     Engine::Ref<Engine::GameObject> _pointer;
     Engine::Vector3 _offset;
     float _touchRange;
+    std::uint32_t _raycastMask = 0;
     Engine::Ref<FieldSlot> _currentSlot;
     Engine::Ref<Control> _control;
 };
