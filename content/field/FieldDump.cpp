@@ -1,19 +1,26 @@
 #include "content/field/FieldDump.h"
 
+#include <algorithm>
+
 #include "engine/automation/AutomationDump.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/core/Canvas.h"
 #include "framework/core/EnumName.h"
 #include "game/battle/character/Character.h"
 #include "game/core/data/DataBattle.h"
+#include "game/field/bubble/FieldBubble.h"
+#include "game/field/bubble/FieldBubbleItem.h"
 
 namespace Content {
 
 void FieldDump::Awake() {
     _section = Engine::AutomationDump::AddSection("board", [this] { return Build(); });
+    _sectionBubble = Engine::AutomationDump::AddSection("bubble", [this] { return Bubble(); });
 }
 
 void FieldDump::OnDestroy() {
     Engine::AutomationDump::RemoveSection(_section);
+    Engine::AutomationDump::RemoveSection(_sectionBubble);
 }
 
 nlohmann::json FieldDump::Build() const {
@@ -25,6 +32,17 @@ nlohmann::json FieldDump::Build() const {
     board["levelIndex"] = Game::DataBattle::index().value();
     board["loseStreak"] = Game::DataBattle::loseStreak();
     return board;
+}
+
+nlohmann::json FieldDump::Bubble() const {
+    const Game::FieldManager* field = _fieldManager.get();
+    const auto* bubble = field ? field->GetComponent<Game::FieldBubble>() : nullptr;
+    const Game::FieldBubbleItem* item = bubble ? bubble->item() : nullptr;
+    if (!item || !bubble->slot()) return nullptr;
+    const std::span<const Engine::Ref<Game::FieldSlot>> slots = field->slotPlayer();
+    const auto it = std::find(slots.begin(), slots.end(), bubble->slot());
+    if (it == slots.end()) return nullptr;
+    return {{"slot", it - slots.begin()}, {"level", item->characterData().level()}};
 }
 
 nlohmann::json FieldDump::Slots(std::span<const Engine::Ref<Game::FieldSlot>> slots) const {

@@ -11,7 +11,8 @@
 namespace Content {
 
 // The "board" section of the automation dump while the board exists: every slot of both grids with
-// its centre in canvas units (where a script taps it) and its unit, and the level progress.
+// its centre in canvas units (where a script taps it) and its unit, and the level progress. Beside it
+// the "bubble" section: null, or the player slot the bonus bubble floats over and the level it offers.
 class FieldDump final : public Quorix::Framework::CachedComponent {
 public:
     FieldDump(Game::FieldManager* fieldManager, Engine::Camera* camera)
@@ -24,10 +25,12 @@ protected:
 private:
     nlohmann::json Build() const;
     nlohmann::json Slots(std::span<const Engine::Ref<Game::FieldSlot>> slots) const;
+    nlohmann::json Bubble() const;
 
     Engine::Ref<Game::FieldManager> _fieldManager;
     Engine::Ref<Engine::Camera> _camera;
     int _section = 0;
+    int _sectionBubble = 0;
 };
 
 }  // namespace Content

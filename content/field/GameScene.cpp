@@ -1,15 +1,18 @@
 #include "content/field/GameScene.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/field/BoardEffects.h"
 #include "content/field/BoardLayout.h"
 #include "content/field/BoardPictures.h"
+#include "content/field/FieldBubbleTemplate.h"
 #include "content/field/FieldDump.h"
 #include "content/home/HomeScreen.h"
 #include "content/units/UnitCatalogue.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
 #include "engine/render/world/Camera.h"
@@ -17,15 +20,20 @@
 #include "engine/ui/core/Canvas.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
+#include "game/core/ads/AdsRewardLink.h"
 #include "game/core/pool/GamePool.h"
 #include "game/field/board/FieldManager.h"
 #include "game/field/board/FieldRenderer.h"
 #include "game/field/board/FieldSlotArrange.h"
 #include "game/field/board/FieldSpawner.h"
 #include "game/field/board/FieldSpawnerPlayer.h"
+#include "game/field/bubble/FieldBubble.h"
+#include "game/field/bubble/FieldBubbleItem.h"
 #include "game/field/input/Control.h"
 #include "game/field/input/ControlField.h"
 #include "game/field/input/UITouchDetector.h"
+#include "services/ads/game/AdsGameLink.h"
+#include "services/ads/game/AdsHelper.h"
 
 namespace Content {
 namespace {
@@ -33,6 +41,20 @@ namespace {
 using namespace Engine;
 
 constexpr Color kSky{0.13f, 0.15f, 0.22f, 1.f};
+
+static_assert(Game::FieldBubbleItem::s_adsPlacement ==
+              int(Quorix::Sdk::AdsRewardPlacement::Home_Field_Bubble));
+
+// The game's rewarded ads go to the ads facade; a watched one also counts as a watched ad for the
+// missions, as the rewarded-ad buttons do.
+void ShowRewarded(int placement, Game::AdsRewardLink::RewardCallback onReward) {
+    Quorix::Sdk::AdsHelper::ShowRewarded(
+        [onReward = std::move(onReward)](bool isRewarded) {
+            if (isRewarded) Quorix::Sdk::AdsGameLink::eventAdWatched.Invoke();
+            if (onReward) onReward(isRewarded);
+        },
+        static_cast<Quorix::Sdk::AdsRewardPlacement>(placement));
+}
 
 std::vector<Game::GamePoolConfig> PoolConfigs() {
     std::vector<Game::GamePoolConfig> configs;
@@ -99,6 +121,7 @@ Game::FieldManager* BuildBoard(Transform* root) {
                                                        BoardEffects::s_merge, BoardEffects::s_mergeOffset);
     go->AddComponent<Game::FieldSpawner>();
     go->AddComponent<Game::FieldSpawnerPlayer>();
+    go->AddComponent<Game::FieldBubble>(FieldBubbleTemplate::s_name);
     return board;
 }
 
@@ -116,7 +139,9 @@ void BuildInput(Transform* root, Camera* camera, Game::FieldManager* board) {
 
     auto* go = GameObject::Create("Control", root);
     go->AddComponent<Game::Control>(camera, detector);
-    go->AddComponent<Game::ControlField>(board, BoardEffects::CreatePointer(root), BoardLayout::s_dragOffset);
+    auto* controlField = go->AddComponent<Game::ControlField>(board, BoardEffects::CreatePointer(root),
+                                                              BoardLayout::s_dragOffset);
+    controlField->SetRaycastMask(LayerMask::GetMask({FieldBubbleTemplate::s_layer}));
 }
 
 void BuildGame(GameObject& root) {
@@ -135,7 +160,9 @@ void BuildGame(GameObject& root) {
 void RegisterGameScene() {
     UnitCatalogue::Register();
     BoardEffects::Register();
+    FieldBubbleTemplate::Register();
     HomeScreen::Register();
+    Game::AdsRewardLink::Bind(&ShowRewarded);
     Templates::Register("GameScene", BuildGame);
     SceneManager::RegisterScene("Game", [](Scene&) { Templates::Instantiate("GameScene"); });
 }
