@@ -58,9 +58,7 @@ GameObject* ButtonFace(const std::string& name, Transform* parent, float top, Co
     face->SetColor(color);
     rt->gameObject()->AddComponent<Button>();
     auto* text = RectTransform::From(GameObject::Create<RectTransform>("Label", rt)->transform());
-    text->SetAnchors({0.f, 0.f}, {1.f, 1.f});
-    text->SetOffsetMin({0.f, 0.f});
-    text->SetOffsetMax({0.f, 0.f});
+    text->Stretch();
     Label(text, caption, 54, Color::white())->SetBold(true);
     return rt->gameObject();
 }

@@ -35,13 +35,6 @@ RectTransform* TopCentred(GameObject* go, float top, Vector2 size) {
     return rt;
 }
 
-void Stretch(GameObject* go) {
-    auto* rt = RectTransform::From(go->transform());
-    rt->SetAnchors({0, 0}, {1, 1});
-    rt->SetOffsetMin({0, 0});
-    rt->SetOffsetMax({0, 0});
-}
-
 Text* AddLabel(GameObject* go, const std::string& text, int size, Color color) {
     auto* label = go->AddComponent<Text>();
     label->SetText(text);
@@ -102,7 +95,7 @@ void BuildCanvas(Transform* root) {
     face->SetColor(kAccent);
     auto* btn = button->AddComponent<Button>();
     auto* label = GameObject::Create<RectTransform>("Label", button->transform());
-    Stretch(label);
+    RectTransform::From(label->transform())->Stretch();
     auto* counter = button->AddComponent<DemoCounter>();
     counter->Bind(AddLabel(label, "Taps: 0", 60, kBackground));
     btn->onClick().Add([counter] { counter->Increment(); });
@@ -113,7 +106,7 @@ void BuildCanvas(Transform* root) {
     scroll->AddComponent<Image>()->SetColor(kPanel);
     auto* scrollRect = scroll->AddComponent<ScrollRect>();
     auto* viewport = GameObject::Create<RectTransform>("Viewport", scroll->transform());
-    Stretch(viewport);
+    RectTransform::From(viewport->transform())->Stretch();
     viewport->AddComponent<RectMask2D>();
     auto* content = GameObject::Create<RectTransform>("Content", viewport->transform());
     auto* contentRt = RectTransform::From(content->transform());
@@ -136,7 +129,7 @@ void BuildCanvas(Transform* root) {
         bg->SetShape(Image::Shape::RoundedRect, 18.f);
         bg->SetColor(i % 2 ? Color{0.26f, 0.30f, 0.43f} : Color{0.22f, 0.26f, 0.38f});
         auto* text = GameObject::Create<RectTransform>("Label", row->transform());
-        Stretch(text);
+        RectTransform::From(text->transform())->Stretch();
         AddLabel(text, "Row " + std::to_string(i) + (i % 5 == 0 ? "  · 奖励" : ""), 44, Color::white());
     }
     scrollRect->SetViewport(RectTransform::From(viewport->transform()));

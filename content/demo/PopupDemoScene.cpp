@@ -69,9 +69,7 @@ void BuildScene(GameObject& root) {
     // Popups open on this layer, above the scene's own UI.
     GameObject* layer = GameObject::Create<RectTransform>("PopupLayer", canvas->transform());
     auto* rt = RectTransform::From(layer->transform());
-    rt->SetAnchors({0.f, 0.f}, {1.f, 1.f});
-    rt->SetOffsetMin({0.f, 0.f});
-    rt->SetOffsetMax({0.f, 0.f});
+    rt->Stretch();
     layer->AddComponent<UIPopupRootSetter>();
 }
 

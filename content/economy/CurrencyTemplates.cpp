@@ -127,9 +127,7 @@ void BuildVfx(GameObject& go, const Kind& kind) {
 // the "+amount" label above them. Icons and label are placed in world space, wherever the reward is.
 void BuildSpread(GameObject& go, const Kind& kind, const Game::CurrencySpreadConfig& config) {
     auto* rt = Rect(&go);
-    rt->SetAnchors({0.f, 0.f}, {1.f, 1.f});
-    rt->SetOffsetMin({0.f, 0.f});
-    rt->SetOffsetMax({0.f, -kBackdropTop});
+    rt->Stretch({0.f, 0.f}, {0.f, -kBackdropTop});
     go.AddComponent<Image>()->SetColor(kBackdrop);
     auto* spread = go.AddComponent<Game::CurrencySpread>();
 
@@ -178,9 +176,7 @@ void BuildBar(GameObject& go, const Kind& kind) {
     kind.art(target, kBarIcon);
 
     GameObject* count = GameObject::Create<RectTransform>("TxtCount", go.transform());
-    Rect(count)->SetAnchors({0.f, 0.f}, {1.f, 1.f});
-    Rect(count)->SetOffsetMin({90.f, 0.f});
-    Rect(count)->SetOffsetMax({-20.f, 0.f});
+    Rect(count)->Stretch({90.f, 0.f}, {-20.f, 0.f});
 
     Text* label = AddLabel(count, 56, Color::white());
     label->SetBestFit(true, 32, 56);  // "999.99aa" still fits the pill

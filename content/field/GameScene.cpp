@@ -130,9 +130,7 @@ void BuildInput(Transform* root, Camera* camera, Game::FieldManager* board) {
     canvasGo->AddComponent<Canvas>();
     auto* surface = GameObject::Create<RectTransform>("UITouchDetector", canvasGo->transform());
     auto* rect = RectTransform::From(surface->transform());
-    rect->SetAnchors({0.f, 0.f}, {1.f, 1.f});
-    rect->SetOffsetMin({0.f, 0.f});
-    rect->SetOffsetMax({0.f, 0.f});
+    rect->Stretch();
     // Invisible, but it catches every touch the interface above it lets through.
     surface->AddComponent<Image>()->SetColor(Color::clear());
     auto* detector = surface->AddComponent<Game::UITouchDetector>();

@@ -54,14 +54,6 @@ constexpr Vector2 kLevelCorner{-44.f, -44.f};
 constexpr float kRewardDropY = -150.f;
 constexpr float kMusicVolume = 0.6f;
 
-RectTransform* Stretch(GameObject* go) {
-    auto* rt = RectTransform::From(go->transform());
-    rt->SetAnchors({0.f, 0.f}, {1.f, 1.f});
-    rt->SetOffsetMin({0.f, 0.f});
-    rt->SetOffsetMax({0.f, 0.f});
-    return rt;
-}
-
 // A button face anchored to the bottom of the screen, with the press sound.
 GameObject* BottomButton(Transform* parent, const std::string& name, Color color, float x) {
     GameObject* go = GameObject::Create<RectTransform>(name, parent);
@@ -96,7 +88,7 @@ Quorix::Sdk::UIButtonAdsReward* AdsButton(Transform* parent, const std::string& 
 
 void BuildSpawn(Transform* panel) {
     GameObject* go = GameObject::Create<RectTransform>("HomeSpawn", panel);
-    Stretch(go);
+    RectTransform::From(go->transform())->Stretch();
     GameObject* ranged = BottomButton(go->transform(), "BtnRanged", kBuy, -250.f);
     Caption(ranged, "BUY ARCHER", {0.f, 30.f}, 42);
     GameObject* coin = GameObject::Create<RectTransform>("Coin", ranged->transform());
@@ -151,9 +143,9 @@ void BuildRewardDrop(Transform* panel) {
 void BuildPanel(GameObject& root, Transform* canvas) {
     GameObject* go = GameObject::Create<RectTransform>("Home", canvas);
     go->Hold();
-    Stretch(go);
+    RectTransform::From(go->transform())->Stretch();
     GameObject* panel = GameObject::Create<RectTransform>("HomePanel", go->transform());
-    Stretch(panel);
+    RectTransform::From(panel->transform())->Stretch();
     panel->AddComponent<CanvasGroup>();
     auto* group = panel->AddComponent<Game::UIGroup>();
 

@@ -17,9 +17,7 @@ void RegisterToastTemplate() {
     Templates::Register(UINotificationText::kDefaultTemplate, [](GameObject& root) {
         GameObject* toast = GameObject::Create<RectTransform>("UINotificationText", root.transform());
         auto* rect = RectTransform::From(toast->transform());
-        rect->SetAnchors({0.f, 0.f}, {1.f, 1.f});
-        rect->SetOffsetMin({0.f, 0.f});
-        rect->SetOffsetMax({0.f, 0.f});
+        rect->Stretch();
         // The toast never takes a tap meant for what lies under it.
         toast->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
         auto* component = toast->AddComponent<UINotificationText>();
@@ -35,9 +33,7 @@ void RegisterToastTemplate() {
 
         GameObject* line = GameObject::Create<RectTransform>("TxtMain", box->transform());
         auto* lineRect = RectTransform::From(line->transform());
-        lineRect->SetAnchors({0.f, 0.f}, {1.f, 1.f});
-        lineRect->SetOffsetMin({24.f, 0.f});
-        lineRect->SetOffsetMax({-24.f, 0.f});
+        lineRect->Stretch({24.f, 0.f}, {-24.f, 0.f});
         auto* text = line->AddComponent<Text>();
         // One line: long messages shrink rather than wrap.
         text->SetWrapping(false);

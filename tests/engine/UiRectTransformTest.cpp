@@ -62,6 +62,14 @@ TEST_F(UiRectTransformTest, StretchedAnchorsFollowTheParentWithOffsets) {
     ExpectVec(rt->offsetMin(), {10.f, 20.f});
     ExpectVec(rt->offsetMax(), {-30.f, -40.f});
 
+    // Stretch does the same from wherever a rect was placed before.
+    auto* moved = Rect(GameObject::Create<RectTransform>("moved", root));
+    moved->SetPivot({0.f, 1.f});
+    moved->SetSizeDelta({50.f, 50.f});
+    moved->SetAnchoredPosition({300.f, -200.f});
+    moved->Stretch({10.f, 20.f}, {-30.f, -40.f});
+    ExpectRect(moved->canvasRect(), {10.f, 40.f, 1040.f, 1860.f});
+
     // A top bar: stretched across, a fixed height under the top edge.
     auto* bar = Rect(GameObject::Create<RectTransform>("bar", rt));
     bar->SetAnchors({0.f, 1.f}, {1.f, 1.f});

@@ -130,6 +130,12 @@ void RectTransform::SetOffsetMax(Vector2 v) {
     SetAnchoredPosition(position);
 }
 
+void RectTransform::Stretch(Vector2 offsetMin, Vector2 offsetMax) {
+    SetAnchors({0.f, 0.f}, {1.f, 1.f});
+    SetOffsetMin(offsetMin);
+    SetOffsetMax(offsetMax);
+}
+
 void RectTransform::GetLocalCorners(std::array<Vector2, 4>& out) const {
     Rect r = rect();
     out = {Vector2{r.x, r.y}, Vector2{r.x, r.yMax()}, Vector2{r.xMax(), r.yMax()}, Vector2{r.xMax(), r.y}};

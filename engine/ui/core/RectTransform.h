@@ -56,6 +56,8 @@ public:
     void SetOffsetMin(Vector2 v);
     Vector2 offsetMax() const;
     void SetOffsetMax(Vector2 v);
+    // Fills the parent: anchors on its corners, own corners `offsetMin` / `offsetMax` from them.
+    void Stretch(Vector2 offsetMin = {}, Vector2 offsetMax = {});
 
     // In local space: x, y is the lower-left corner relative to the pivot.
     Rect rect() const { return RectIn(parentRect()); }
