@@ -3,8 +3,12 @@
 #include "engine/core/SceneManager.h"
 #include "game/core/boot/GameConstant.h"
 #include "game/core/boot/GameMasterInit.h"
+#include "game/core/data/DataBattle.h"
 #include "game/core/data/DataMaster.h"
+#include "game/core/registry/FactoryTemplate.h"
 #include "services/ads/AdsStartup.h"
+#include "services/ads/game/AdsGameLink.h"
+#include "services/ui/UINotificationText.h"
 
 namespace Content {
 
@@ -13,6 +17,8 @@ void InstallStartupHooks() {
     if (s_listener) return;
     // Until the service boot exists, the ads start with the application.
     Quorix::Sdk::AdsStartup::Run(Game::DataMaster::adInterSkip());
+    Quorix::Sdk::AdsGameLink::BindLevelIndex([] { return Game::DataBattle::index().value(); });
+    Quorix::Sdk::UINotificationText::SetTemplateName(Game::FactoryTemplate::uiNotificationText());
     s_listener = Engine::SceneManager::AddSceneLoadedListener([](Engine::Scene&) {
         if (s_listener < 0) return;
         Engine::SceneManager::RemoveListener(s_listener);

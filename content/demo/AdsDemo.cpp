@@ -13,12 +13,8 @@
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
-#include "game/core/data/DataMaster.h"
-#include "game/core/registry/FactoryTemplate.h"
-#include "services/ads/AdsStartup.h"
 #include "services/ads/game/UIButtonAdsInterstitial.h"
 #include "services/ads/game/UIButtonAdsReward.h"
-#include "services/ui/UINotificationText.h"
 
 namespace Content {
 namespace {
@@ -103,12 +99,7 @@ void Build(GameObject& root) {
 void RegisterAdsDemo() {
     RegisterToastTemplate();
     Templates::Register("AdsDemoScene", &Build);
-    SceneManager::RegisterScene("AdsDemo", [](Scene&) {
-        // Until the application's start runs the ads start-up itself, the demo does; it runs once.
-        Quorix::Sdk::AdsStartup::Run(Game::DataMaster::adInterSkip());
-        Quorix::Sdk::UINotificationText::SetTemplateName(Game::FactoryTemplate::uiNotificationText());
-        Templates::Instantiate("AdsDemoScene");
-    });
+    SceneManager::RegisterScene("AdsDemo", [](Scene&) { Templates::Instantiate("AdsDemoScene"); });
 }
 
 }  // namespace Content

@@ -18,9 +18,6 @@
 #include "engine/ui/graphics/Text.h"
 #include "framework/audio/AudioConfig.h"
 #include "framework/popup/UIPopupRootSetter.h"
-#include "game/core/data/DataBattle.h"
-#include "game/core/data/DataMaster.h"
-#include "game/core/registry/FactoryTemplate.h"
 #include "game/economy/purchase/UIButtonCurrencyPurchase.h"
 #include "game/field/hint/FieldMergeHint.h"
 #include "game/meta/home/Home.h"
@@ -32,10 +29,7 @@
 #include "game/ui/canvas/UITemplate.h"
 #include "game/ui/group/UIGroup.h"
 #include "game/ui/label/UITextLevel.h"
-#include "services/ads/AdsStartup.h"
-#include "services/ads/game/AdsGameLink.h"
 #include "services/ads/game/UIButtonAdsReward.h"
-#include "services/ui/UINotificationText.h"
 
 namespace Content {
 namespace {
@@ -184,10 +178,6 @@ void HomeScreen::Register() {
 }
 
 void HomeScreen::Build(GameObject& root) {
-    // Until the application's start runs the ads start-up itself, the game scene does; it runs once.
-    Quorix::Sdk::AdsStartup::Run(Game::DataMaster::adInterSkip());
-    Quorix::Sdk::AdsGameLink::BindLevelIndex([] { return Game::DataBattle::index().value(); });
-    Quorix::Sdk::UINotificationText::SetTemplateName(Game::FactoryTemplate::uiNotificationText());
     Transform* canvas = root.transform()->Find("Canvas");
     Transform* field = root.transform()->Find("FieldManager");
     if (!canvas || !field) {
