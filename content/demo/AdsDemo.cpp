@@ -3,7 +3,6 @@
 #include <string>
 
 #include "content/demo/AdsDemoWallet.h"
-#include "content/popup/ToastTemplate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
@@ -97,7 +96,6 @@ void Build(GameObject& root) {
 }  // namespace
 
 void RegisterAdsDemo() {
-    RegisterToastTemplate();
     Templates::Register("AdsDemoScene", &Build);
     SceneManager::RegisterScene("AdsDemo", [](Scene&) { Templates::Instantiate("AdsDemoScene"); });
 }

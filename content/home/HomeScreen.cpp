@@ -7,7 +7,6 @@
 #include "content/home/HomeDump.h"
 #include "content/home/NewCharacterPopupTemplate.h"
 #include "content/popup/PopupLayout.h"
-#include "content/popup/ToastTemplate.h"
 #include "engine/audio/AudioLibrary.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -173,7 +172,6 @@ void BuildMusic(GameObject& root) {
 
 void HomeScreen::Register() {
     RegisterCurrencyTemplates();
-    RegisterToastTemplate();
     NewCharacterPopupTemplate::Register();
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "content/popup/PopupLayout.h"
+#include "content/popup/ToastTemplate.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Templates.h"
@@ -81,6 +82,7 @@ void RegisterPopupTemplates() {
     Templates::Register("ConfirmPopup", &BuildConfirm);
     Templates::Register("MessagePopup", &BuildMessage);
     Templates::Register("SceneTransition", &BuildSceneTransition);
+    RegisterToastTemplate();
 }
 
 }  // namespace Content

@@ -2,8 +2,8 @@
 
 namespace Content {
 
-// The framework's stock popups, "ConfirmPopup" and "MessagePopup", and the scene-change overlay
-// "SceneTransition" that the framework's settings name.
+// The framework's stock popups, "ConfirmPopup" and "MessagePopup", the scene-change overlay
+// "SceneTransition" that the framework's settings name, and the one-line toast.
 void RegisterPopupTemplates();
 
 }  // namespace Content

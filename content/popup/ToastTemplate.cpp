@@ -13,7 +13,6 @@ namespace Content {
 void RegisterToastTemplate() {
     using namespace Engine;
     using Quorix::Sdk::UINotificationText;
-    if (Templates::Has(UINotificationText::kDefaultTemplate)) return;
     Templates::Register(UINotificationText::kDefaultTemplate, [](GameObject& root) {
         GameObject* toast = GameObject::Create<RectTransform>("UINotificationText", root.transform());
         auto* rect = RectTransform::From(toast->transform());

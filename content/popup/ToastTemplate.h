@@ -2,8 +2,8 @@
 
 namespace Content {
 
-// The one-line toast: a rounded dark box with one line of white text, low on the screen. Registered
-// under the toast's template name unless a template of that name exists already.
+// The one-line toast: a rounded dark box with one line of white text, low on the screen, registered
+// under the toast's template name.
 void RegisterToastTemplate();
 
 }  // namespace Content
