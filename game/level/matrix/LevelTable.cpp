@@ -39,7 +39,7 @@ std::string Quoted(std::string_view text) {
 
 }  // namespace
 
-LevelTable LevelTable::Parse(std::string_view text) {
+LevelTable LevelTable::Parse(std::string_view text, bool readOn) {
     LevelTable table;
     const std::vector<std::string_view> lines = CsvText::SplitLines(text);
     const int start = MatrixStart(lines.front());
@@ -48,8 +48,9 @@ LevelTable LevelTable::Parse(std::string_view text) {
         if (OnlyBlankFrom(lines, first)) break;
         int level = previousLevel;
         CsvText::ParseInt(CellAt(CsvText::SplitCells(lines[first]), 0), level);
-        if (!table.ReadBlock(lines, first, level, start)) break;
+        const bool read = table.ReadBlock(lines, first, level, start);
         previousLevel = level;
+        if (!read && !(readOn && table._stopped)) break;
     }
     return table;
 }

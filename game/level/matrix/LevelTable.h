@@ -22,8 +22,9 @@ public:
     using Levels = std::map<int, std::shared_ptr<LevelConfig>>;
 
     // Never fails: a wave cell that is not a number, is below 1 or skips a number stops the reading
-    // there (stopped()); the levels before it stay.
-    static LevelTable Parse(std::string_view text);
+    // there (stopped()); the levels before it stay. The table checker asks to read on past such a
+    // block (`readOn`), so it can report every one.
+    static LevelTable Parse(std::string_view text, bool readOn = false);
 
     const Levels& levels() const { return _levels; }
     const std::vector<TableIssue>& issues() const { return _issues; }

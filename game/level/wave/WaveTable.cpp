@@ -33,7 +33,7 @@ WaveTable::Columns WaveTable::ReadHeader(std::string_view header) {
     return columns;
 }
 
-WaveTable WaveTable::Parse(std::string_view text) {
+WaveTable WaveTable::Parse(std::string_view text, bool readOn) {
     WaveTable table;
     const std::vector<std::string_view> lines = CsvText::SplitLines(text);
     const Columns columns = ReadHeader(lines.front());
@@ -41,7 +41,7 @@ WaveTable WaveTable::Parse(std::string_view text) {
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const std::vector<std::string_view> cells = CsvText::SplitCells(lines[i]);
         if (Skipped(cells)) continue;
-        if (!table.ReadLine(cells, static_cast<int>(i) + 1, columns, level)) break;
+        if (!table.ReadLine(cells, static_cast<int>(i) + 1, columns, level) && !readOn) break;
     }
     return table;
 }

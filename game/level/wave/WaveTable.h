@@ -26,8 +26,9 @@ public:
     static constexpr int s_countMax = 999;
 
     // Never fails: a level, count or interval cell that is not a number, or a line too short for the
-    // header's columns, stops the reading there (stopped()); the waves before it stay.
-    static WaveTable Parse(std::string_view text);
+    // header's columns, stops the reading there (stopped()); the waves before it stay. The table
+    // checker asks to read on past such a line (`readOn`), so it can report every one.
+    static WaveTable Parse(std::string_view text, bool readOn = false);
 
     const Levels& levels() const { return _levels; }
     const std::vector<TableIssue>& issues() const { return _issues; }
