@@ -103,10 +103,13 @@ std::vector<TableIssue> WaveTable::CheckUnits(const UnitLookup& units) {
     std::vector<TableIssue> issues;
     std::set<std::pair<int, std::string>> reported;
     for (const std::shared_ptr<WaveConfig>& config : _levels) {
-        for (Wave& wave : config->waves)
+        for (Wave& wave : config->waves) {
             for (std::string& id : wave.DropUnknown(units))
                 if (reported.emplace(wave.line, id).second)
                     issues.push_back({wave.line, "unknown unit id " + Quoted(id) + "; the entry is dropped"});
+            // Worked out now, so a battle reading the steps allocates nothing.
+            wave.CaculatePrequisite();
+        }
         config->RecountBoss();
     }
     return issues;

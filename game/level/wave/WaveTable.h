@@ -35,7 +35,7 @@ public:
     bool stopped() const { return _stopped; }
 
     // Drops, and reports once per line, every entry whose id no unit carries, recounting the wave
-    // and the level's boss flag. Run once the units are known.
+    // and the level's boss flag, and works out each wave's entry steps. Run once the units are known.
     std::vector<TableIssue> CheckUnits(const UnitLookup& units);
     // Levels numbered other than exactly 1 … N, or a table without levels: one issue each.
     std::vector<TableIssue> CheckNumbering() const;
