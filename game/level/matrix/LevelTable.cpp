@@ -26,15 +26,11 @@ std::string_view CellAt(const std::vector<std::string_view>& cells, std::size_t 
     return column < cells.size() ? cells[column] : std::string_view();
 }
 
-// Blank lines with nothing after them are the end of the file, not a block.
-bool OnlyBlankFrom(const std::vector<std::string_view>& lines, std::size_t first) {
-    for (std::size_t i = first; i < lines.size(); ++i)
-        if (!CsvText::IsBlank(lines[i])) return false;
-    return true;
-}
-
-std::string Quoted(std::string_view text) {
-    return "'" + std::string(text) + "'";
+// Blank lines after the last written one are the end of the file, not blocks.
+std::size_t WrittenLines(const std::vector<std::string_view>& lines) {
+    std::size_t end = lines.size();
+    while (end > 1 && CsvText::IsBlank(lines[end - 1])) --end;
+    return end;
 }
 
 }  // namespace
@@ -43,9 +39,9 @@ LevelTable LevelTable::Parse(std::string_view text, bool readOn) {
     LevelTable table;
     const std::vector<std::string_view> lines = CsvText::SplitLines(text);
     const int start = MatrixStart(lines.front());
+    const std::size_t written = WrittenLines(lines);
     int previousLevel = 1;
-    for (std::size_t first = 1; first < lines.size(); first += kBlockLines) {
-        if (OnlyBlankFrom(lines, first)) break;
+    for (std::size_t first = 1; first < written; first += kBlockLines) {
         int level = previousLevel;
         CsvText::ParseInt(CellAt(CsvText::SplitCells(lines[first]), 0), level);
         const bool read = table.ReadBlock(lines, first, level, start);
@@ -75,7 +71,7 @@ bool LevelTable::ReadBlock(const std::vector<std::string_view>& lines, std::size
         return false;
     };
     if (!CsvText::ParseInt(waveCell, wave))
-        return stop("wave cell " + Quoted(waveCell) + " is not a whole number; the table stops here");
+        return stop("wave cell " + CsvText::Quote(waveCell) + " is not a whole number; the table stops here");
     if (wave < 1) return stop("wave number " + std::to_string(wave) + " is below 1; the table stops here");
     // Checked before the level is made, so a bad line leaves no empty level behind.
     const auto known = _levels.find(level);
@@ -104,7 +100,7 @@ bool LevelTable::ReadBlock(const std::vector<std::string_view>& lines, std::size
     if (closing >= lines.size()) return true;
     const std::string_view pause = CellAt(CsvText::SplitCells(lines[closing]), kPauseColumn);
     if (!CsvText::ParseFloat(pause, matrix->intervalNextWave) && !pause.empty())
-        _issues.push_back({static_cast<int>(closing) + 1, "pause " + Quoted(pause) + " is not a number; 0 s is used"});
+        _issues.push_back({static_cast<int>(closing) + 1, "pause " + CsvText::Quote(pause) + " is not a number; 0 s is used"});
     return true;
 }
 
@@ -119,7 +115,7 @@ std::vector<TableIssue> LevelTable::CheckUnits(const UnitLookup& units) {
                     if (id.empty() || units(id)) continue;
                     const int line = wave.line(i, j);
                     if (reported.emplace(line, id).second)
-                        issues.push_back({line, "unknown unit id " + Quoted(id) + "; the slot stays empty"});
+                        issues.push_back({line, "unknown unit id " + CsvText::Quote(id) + "; the slot stays empty"});
                     wave.Set(i, j, {});
                 }
         level->HasBoss(units);

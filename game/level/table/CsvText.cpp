@@ -80,4 +80,10 @@ std::string CsvText::Lower(std::string_view text) {
     return lower;
 }
 
+std::string CsvText::Quote(std::string_view cell) {
+    constexpr std::size_t kShown = 32;
+    if (cell.size() <= kShown) return "'" + std::string(cell) + "'";
+    return "'" + std::string(cell.substr(0, kShown)) + "...'";
+}
+
 }  // namespace Game

@@ -26,6 +26,9 @@ public:
     // Only commas, or nothing: a spreadsheet's empty row.
     static bool IsBlank(std::string_view line);
     static std::string Lower(std::string_view text);
+    // A cell as a problem report quotes it: in single quotes, cut after 32 characters so a line of
+    // garbage does not flood the log.
+    static std::string Quote(std::string_view cell);
 };
 
 }  // namespace Game

@@ -11,10 +11,6 @@
 namespace Game {
 namespace {
 
-std::string Quoted(std::string_view text) {
-    return "'" + std::string(text) + "'";
-}
-
 bool Skipped(const std::vector<std::string_view>& cells) {
     return cells[0].empty() && (cells.size() < 2 || cells[1].empty());
 }
@@ -59,13 +55,13 @@ bool WaveTable::ReadLine(const std::vector<std::string_view>& cells, int line, c
     int lineLevel = level;
     const std::string_view levelCell = columns.level < cells.size() ? cells[columns.level] : std::string_view();
     if (!levelCell.empty() && !CsvText::ParseInt(levelCell, lineLevel))
-        return stop("level cell " + Quoted(levelCell) + " is not a whole number");
+        return stop("level cell " + CsvText::Quote(levelCell) + " is not a whole number");
 
     Wave wave;
     wave.line = line;
     const std::string_view intervalCell = cells[columns.interval];
     if (!intervalCell.empty() && !CsvText::ParseFloat(intervalCell, wave.interval))
-        return stop("interval " + Quoted(intervalCell) + " is not a number");
+        return stop("interval " + CsvText::Quote(intervalCell) + " is not a number");
     for (std::size_t k = 0; k < std::size_t(Wave::s_columns); ++k) {
         const std::string_view id = cells[columns.firstPair + 2 * k];
         if (id.empty()) {
@@ -75,9 +71,9 @@ bool WaveTable::ReadLine(const std::vector<std::string_view>& cells, int line, c
         const std::string_view countCell = cells[columns.firstPair + 2 * k + 1];
         int count = 0;
         if (!CsvText::ParseInt(countCell, count))
-            return stop("count " + Quoted(countCell) + " of " + Quoted(id) + " is not a whole number");
+            return stop("count " + CsvText::Quote(countCell) + " of " + CsvText::Quote(id) + " is not a whole number");
         if (count < 0 || count > s_countMax)
-            return stop("count " + std::to_string(count) + " of " + Quoted(id) + " is outside 0 to " +
+            return stop("count " + std::to_string(count) + " of " + CsvText::Quote(id) + " is outside 0 to " +
                         std::to_string(s_countMax));
         wave.AddEnemy(WaveEnemy{std::string(id), count});
     }
@@ -106,7 +102,7 @@ std::vector<TableIssue> WaveTable::CheckUnits(const UnitLookup& units) {
         for (Wave& wave : config->waves) {
             for (std::string& id : wave.DropUnknown(units))
                 if (reported.emplace(wave.line, id).second)
-                    issues.push_back({wave.line, "unknown unit id " + Quoted(id) + "; the entry is dropped"});
+                    issues.push_back({wave.line, "unknown unit id " + CsvText::Quote(id) + "; the entry is dropped"});
             // Worked out now, so a battle reading the steps allocates nothing.
             wave.CaculatePrequisite();
         }
