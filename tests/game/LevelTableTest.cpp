@@ -6,8 +6,9 @@
 
 #include "LevelFixture.h"
 #include "engine/core/Log.h"
+#include "game/core/data/DataConfigLevel.h"
 #include "game/level/matrix/DataLevel.h"
-#include "game/level/table/RegistryUnits.h"
+#include "game/level/wave/WaveSO.h"
 
 using namespace Game;
 using Engine::LogCapture;
@@ -187,6 +188,17 @@ TEST_F(LevelTableTest, UnknownIdsAndBossWavesAreSettledOnceTheRegistryIsReady) {
     EXPECT_FALSE(first->HasBoss());
     EXPECT_EQ(second->waveHaveBoss, 3);
     EXPECT_TRUE(second->HasBoss());
+}
+
+TEST_F(LevelTableTest, ADownloadReplacesTheTablesWithTheStoredCopies) {
+    ASSERT_GE(DataLevel::levelCount(), 40);
+    ASSERT_GE(WaveSO::levelCount(), 40);
+    DataConfigLevel::SetData(Levels(3));
+    DataConfigLevel::SetWaveData("level,,line_1\n1,,0,1,,,,,,,,,1\n2,,0,2,,,,,,,,,1\n");
+    DataLevel::InitConfig();
+    WaveSO::InitConfig();
+    EXPECT_EQ(DataLevel::levelCount(), 3);
+    EXPECT_EQ(WaveSO::levelCount(), 2);
 }
 
 TEST_F(LevelTableTest, TheFirstUseReadsTheShippedTable) {

@@ -6,7 +6,6 @@
 
 #include "LevelFixture.h"
 #include "engine/core/Log.h"
-#include "game/level/table/RegistryUnits.h"
 #include "game/level/wave/WaveSO.h"
 
 using namespace Game;
