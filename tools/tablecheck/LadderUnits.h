@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <string>
+
+#include "game/level/table/UnitLookup.h"
+
+namespace Tools {
+
+// The units of the shipped ladders (Units/Melee, Units/Ranged, Units/Boss under the assets root),
+// read with the unit catalogue's own reader, so the checker knows the ids and bosses the game
+// registers without building a template or a scene.
+class LadderUnits {
+public:
+    LadderUnits();
+
+    // Valid while this object lives.
+    Game::UnitLookup lookup() const;
+    std::size_t count() const { return _units.size(); }
+
+private:
+    std::map<std::string, Game::CharacterConfig, std::less<>> _units;
+};
+
+}  // namespace Tools
