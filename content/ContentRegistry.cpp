@@ -1,11 +1,13 @@
 #include "content/ContentRegistry.h"
 
 #include "content/demo/AdsDemo.h"
+#include "content/demo/BattleResultDemo.h"
 #include "content/demo/DemoScene.h"
 #include "content/demo/PopupDemoScene.h"
 #include "content/demo/RigDemo.h"
 #include "content/field/GameScene.h"
 #include "content/popup/PopupTemplates.h"
+#include "content/result/BattleResultPopupTemplate.h"
 
 namespace Content {
 
@@ -17,6 +19,8 @@ void RegisterAll() {
     RegisterRigDemo();
     RegisterPopupTemplates();
     RegisterPopupDemoScene();
+    BattleResultPopupTemplate::Register();
+    BattleResultDemo::Register();
 }
 
 }  // namespace Content
