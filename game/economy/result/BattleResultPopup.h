@@ -4,11 +4,11 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "framework/core/CachedComponent.h"
+#include "game/economy/result/BattleResultSpin.h"
+#include "game/economy/result/UITitle.h"
 
 namespace Game {
 
-class BattleResultSpin;
-class UITitle;
 struct EventCurrencyCoinSpreadEnd;
 
 // The popup at the end of a battle: the win or loss title and the reward wheel. A claim adds the
