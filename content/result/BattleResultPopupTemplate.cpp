@@ -46,6 +46,7 @@ constexpr float kTitleStartScale = 0.3f;
 
 // The wheel: eight segments, the top prize first, so a fresh wheel shows it at the top.
 const std::vector<float> kMultiples{5.f, 2.f, 3.f, 2.f, 4.f, 2.f, 3.f, 2.f};
+// One turn is one loop of the spin sound: a tick per segment.
 constexpr float kSpinDuration = 2.4f;
 constexpr float kWheelY = -125.f;
 constexpr float kWheelSize = 520.f;
