@@ -44,6 +44,7 @@ void BattleResultSpin::OnDestroy() {
 
 void BattleResultSpin::Construct(float rewardBase) {
     _rewardBase = rewardBase;
+    _shownMultiple = -1.f;
     if (Engine::Text* text = _txtReward.get()) text->SetText("领取 " + UtilsNumber::Format(rewardBase));
 }
 
@@ -53,6 +54,9 @@ float BattleResultSpin::rewardAds() const {
 }
 
 void BattleResultSpin::Wheel_EventMultipleChanged(float multiple) {
+    // Heard every frame; the label is rewritten only when the segment's multiplier changes.
+    if (multiple == _shownMultiple) return;
+    _shownMultiple = multiple;
     if (Engine::Text* text = _txtRewardAds.get()) text->SetText("+" + UtilsNumber::Format(_rewardBase * multiple));
 }
 

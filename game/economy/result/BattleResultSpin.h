@@ -62,6 +62,7 @@ private:
     Engine::Ref<Engine::Text> _txtReward;
     float _rewardBase = 0.f;
     bool _isPaid = false;
+    float _shownMultiple = -1.f;  // what the ad label was last written for
     int _claimListener = 0;
     int _adsClickListener = 0;
     int _adsRewardListener = 0;

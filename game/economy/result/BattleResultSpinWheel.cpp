@@ -55,7 +55,9 @@ void BattleResultSpinWheel::Start() {
                      .SetLoops(-1, Engine::LoopType::Restart)
                      .SetUpdate(true)
                      .OnUpdate([this] { TweenSpin_OnUpdate(); })
-                     .OnKill([this] { StopSound(); });
+                     .OnKill([self = Engine::Ref<BattleResultSpinWheel>(this)] {
+                         if (BattleResultSpinWheel* live = self.get()) live->StopSound();
+                     });
     _asSpin = Quorix::Framework::AudioManager::Play(Quorix::Framework::FactoryAudio::battleResultSpin(), true);
     _tweenSpin.Goto(Engine::Random::value() * _spinDuration, true);
 }
@@ -89,7 +91,7 @@ float BattleResultSpinWheel::MultipleAt(int index) const {
 
 void BattleResultSpinWheel::Stop() {
     _tweenSpin.Kill();
-    // A wheel that never started has a sound to stop only if the kill callback did not run.
+    // Also here: a wheel being destroyed no longer hears its tween's kill.
     StopSound();
 }
 
