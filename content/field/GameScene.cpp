@@ -10,6 +10,7 @@
 #include "content/field/FieldBubbleTemplate.h"
 #include "content/field/FieldDump.h"
 #include "content/home/HomeScreen.h"
+#include "content/result/BattleResultPopupTemplate.h"
 #include "content/units/UnitCatalogue.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
@@ -65,6 +66,7 @@ std::vector<Game::GamePoolConfig> PoolConfigs() {
         for (const Game::CharacterTemplate& unit : *ladder) configs.emplace_back(unit.item(), false);
     configs.emplace_back(BoardEffects::s_merge, false);
     configs.emplace_back(BoardEffects::s_mergeHint, false);
+    configs.emplace_back(BattleResultPopupTemplate::s_celebration, false);
     return configs;
 }
 
@@ -175,6 +177,7 @@ void BuildGame(GameObject& root) {
     UnitCatalogue::AddRegistry(*GameObject::Create("CharacterManager", root.transform()));
     Camera* camera = BuildCamera(root.transform());
     BuildFieldRenderer(root.transform());
+    BattleResultPopupTemplate::AddCelebration(root.transform(), BoardLayout::s_celebration);
     Game::FieldManager* board = BuildBoard(root.transform());
     BuildInput(root.transform(), camera, board);
     root.AddComponent<FieldDump>(board, camera);
