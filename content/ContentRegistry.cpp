@@ -2,6 +2,7 @@
 
 #include "content/demo/AdsDemo.h"
 #include "content/demo/BattleResultDemo.h"
+#include "content/demo/BattleScreenDemo.h"
 #include "content/demo/DemoScene.h"
 #include "content/demo/PopupDemoScene.h"
 #include "content/demo/RigDemo.h"
@@ -21,6 +22,7 @@ void RegisterAll() {
     RegisterPopupDemoScene();
     BattleResultPopupTemplate::Register();
     BattleResultDemo::Register();
+    BattleScreenDemo::Register();
 }
 
 }  // namespace Content
