@@ -1,11 +1,14 @@
 #include "content/ContentRegistry.h"
 
 #include "content/demo/AdsDemo.h"
+#include "content/demo/BattleResultDemo.h"
+#include "content/demo/BattleScreenDemo.h"
 #include "content/demo/DemoScene.h"
 #include "content/demo/PopupDemoScene.h"
 #include "content/demo/RigDemo.h"
 #include "content/field/GameScene.h"
 #include "content/popup/PopupTemplates.h"
+#include "content/result/BattleResultPopupTemplate.h"
 
 namespace Content {
 
@@ -17,6 +20,9 @@ void RegisterAll() {
     RegisterRigDemo();
     RegisterPopupTemplates();
     RegisterPopupDemoScene();
+    BattleResultPopupTemplate::Register();
+    BattleResultDemo::Register();
+    BattleScreenDemo::Register();
 }
 
 }  // namespace Content
