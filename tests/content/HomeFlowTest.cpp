@@ -96,4 +96,32 @@ TEST(HomeFlowTest, AFreshPlayerWatchesTheSpawnAdMergesAndCollectsTheNewUnitBonus
     EXPECT_EQ(saved["_coin"], 450.0) << "the counter matches the saved balance";
 }
 
+// Two lost battles in a row (the four-unit extra ad) and one free slot: the button offers one unit,
+// the ad places it, and the full board hides the panel. No unit watched for is lost.
+TEST(HomeFlowTest, TheSpawnAdOffersAndPlacesOnlyWhatTheBoardHolds) {
+    const fs::path dir = FreshFolder("ad-grant"), data = dir / "data";
+    WriteBlock(data, "Game.DataBattle", {{"_index", 6}, {"_loseStreak", 2}});
+    nlohmann::json units = nlohmann::json::array();
+    for (int i = 0; i < 13; ++i) units.push_back({{"_type", 0}, {"_level", i % 4 + 1}});
+    units.push_back(nullptr);
+    units.push_back({{"_type", 1}, {"_level", 2}});
+    WriteBlock(data, "Game.DataField", {{"_data", units}});
+    const GameRun run = RunGame(dir, {"--headless", "--seed", "5", "--data-dir", data.string(), "--script",
+                                      (fs::path(MV_SOURCE_DIR) / "tests/scripts/ad_grant_fits.txt").string()});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    const auto occupied = [](const nlohmann::json& dump) {
+        return std::count_if(dump["board"]["player"].begin(), dump["board"]["player"].end(),
+                             [](const nlohmann::json& slot) { return !slot["unit"].is_null(); });
+    };
+    const nlohmann::json before = ReadJson(dir / "grant_01_one_free.json");
+    EXPECT_EQ(occupied(before), 14);
+    EXPECT_TRUE(Has(Buttons(before), "BtnRangedAdsExtra"));
+    const nlohmann::json after = ReadJson(dir / "grant_02_placed.json");
+    EXPECT_EQ(occupied(after), 15);
+    EXPECT_EQ(CountUnits(after, 0), 1) << "the one level-1 archer of the ad";
+    EXPECT_FALSE(Has(Buttons(after), "BtnRangedAdsExtra")) << "a full board hides the panel";
+    fs::remove_all(dir);
+}
+
 }  // namespace

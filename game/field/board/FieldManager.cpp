@@ -102,6 +102,11 @@ bool FieldManager::IsPlayerFull() const {
                        [](const Engine::Ref<FieldSlot>& slot) { return slot && slot->character(); });
 }
 
+int FieldManager::GetPlayerEmptyCount() const {
+    return int(std::count_if(_slotPlayer.begin(), _slotPlayer.end(),
+                             [](const Engine::Ref<FieldSlot>& slot) { return slot && !slot->character(); }));
+}
+
 void FieldManager::Merge(FieldSlot* slotA, FieldSlot* slotB) {
     if (!slotA || !slotB) return;
     Drop(*slotA, *slotB);

@@ -50,6 +50,8 @@ public:
     // with player slots.
     FieldSlot* GetPlayerNearestSlot(Engine::Vector3 point) const;
     bool IsPlayerFull() const;
+    // Player slots without a unit.
+    int GetPlayerEmptyCount() const;
 
     // Drops the unit dragged from `slotA` on `slotB`: back into place, moved, swapped or merged into
     // the next level; then saves and announces the change.
