@@ -24,8 +24,8 @@ class AssetLimits;
 //     static void Limits(L& l) {
 //         l("_priceBase", &FactoryCharacter::_priceBase, 0.f, 1e9f);  // a number or an enumeration
 //         l("_ratingLevel", &FactoryConfig::_ratingLevel, 1, 100000);  // every element of a list
-//         l("_controlStart", &CurrencySpreadConfig::_controlStart, -5000.f, 5000.f);  // each component
-//         l("_flyCurve", &CurrencySpreadConfig::_flyCurve, IsGoodCurve, "keys at times 0 to 1");
+//         l("_controlStart", &CurrencySpreadConfig::_controlStart, -1e4f, 1e4f);  // each component
+//         l("_flyCurve", &CurrencySpreadConfig::_flyCurve, &IsFlightCurve, "keys at times 0 to 1");  // whole
 //     }
 //
 // Records among its Fields (and lists of them) are checked against their own Limits by themselves.
@@ -179,8 +179,6 @@ private:
             char buffer[32];
             const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
             return std::string(buffer, result.ptr);
-        } else if constexpr (std::is_same_v<N, bool>) {
-            return value ? "true" : "false";
         } else {
             return std::to_string(value);
         }
