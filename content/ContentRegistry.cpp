@@ -1,5 +1,6 @@
 #include "content/ContentRegistry.h"
 
+#include "content/battle/BattleArenaScene.h"
 #include "content/demo/AdsDemo.h"
 #include "content/demo/DemoScene.h"
 #include "content/demo/PopupDemoScene.h"
@@ -17,6 +18,7 @@ void RegisterAll() {
     RegisterRigDemo();
     RegisterPopupTemplates();
     RegisterPopupDemoScene();
+    RegisterBattleArenaScene();
 }
 
 }  // namespace Content

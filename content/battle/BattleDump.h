@@ -1,0 +1,30 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Ref.h"
+#include "engine/render/world/Camera.h"
+#include "framework/core/CachedComponent.h"
+#include "game/battle/roster/CharacterBattleManager.h"
+
+namespace Content {
+
+// The "battle" section of the automation dump: the game state, the living units of the roster (id,
+// level, state, health and canvas centre), the projectiles in flight and the coins earned so far.
+class BattleDump final : public Quorix::Framework::CachedComponent {
+public:
+    explicit BattleDump(Engine::Camera* camera) : _camera(camera) {}
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    nlohmann::json Build() const;
+    nlohmann::json Units(const Game::CharacterBattleManager::Units& units) const;
+
+    Engine::Ref<Engine::Camera> _camera;
+    int _section = 0;
+};
+
+}  // namespace Content
