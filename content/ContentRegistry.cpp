@@ -2,11 +2,13 @@
 
 #include "content/battle/BattleArenaScene.h"
 #include "content/demo/AdsDemo.h"
+#include "content/demo/BattleResultDemo.h"
 #include "content/demo/DemoScene.h"
 #include "content/demo/PopupDemoScene.h"
 #include "content/demo/RigDemo.h"
 #include "content/field/GameScene.h"
 #include "content/popup/PopupTemplates.h"
+#include "content/result/BattleResultPopupTemplate.h"
 
 namespace Content {
 
@@ -19,6 +21,8 @@ void RegisterAll() {
     RegisterPopupTemplates();
     RegisterPopupDemoScene();
     RegisterBattleArenaScene();
+    BattleResultPopupTemplate::Register();
+    BattleResultDemo::Register();
 }
 
 }  // namespace Content

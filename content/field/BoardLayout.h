@@ -25,6 +25,14 @@ public:
     static constexpr Engine::Vector3 s_cameraPosition{0.f, -0.1f, -10.f};
     static constexpr float s_orthographicSize = 9.4f;
 
+    // The camera's views (world bounds fitted into the whole screen). At scene start the board is
+    // framed with room for the interface's strips (in a 9:16 window exactly the view above); the
+    // battle, without the strips, closes in on both grids; the end view steps back over them.
+    static constexpr Engine::Rect s_boundsStart{-5.2875f, -9.5f, 10.575f, 18.8f};
+    static constexpr Engine::Rect s_boundsBattle{-4.6f, -8.3f, 9.2f, 16.4f};
+    static constexpr Engine::Rect s_boundsBattleEnd{-5.f, -9.f, 10.f, 18.f};
+    static constexpr float s_cameraMoveDuration = 0.5f;
+
     // The drag lifts the unit above the finger, so the finger does not hide it.
     static constexpr Engine::Vector3 s_dragOffset{0.f, 0.7f, 0.f};
 

@@ -23,6 +23,9 @@
 #include "engine/ui/core/Canvas.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
+#include "game/battle/camera/CameraFitRectTransform.h"
+#include "game/battle/camera/CameraManager.h"
+#include "game/battle/camera/CameraShake.h"
 #include "game/core/ads/AdsRewardLink.h"
 #include "game/core/pool/GamePool.h"
 #include "game/field/board/FieldManager.h"
@@ -66,9 +69,34 @@ std::vector<Game::GamePoolConfig> PoolConfigs() {
     return configs;
 }
 
+// Camera shake presets by CamShakeType: a boss's first attack thumps, its second rumbles longer.
+std::vector<Game::CameraShakeConfig> ShakePresets() {
+    return {{0.25f, 0.25f, 18, 90.f}, {0.5f, 0.4f, 14, 90.f}};
+}
+
+// The views the camera moves between, each fitted into a rect of the canvas.
+void BuildCameraViews(Camera* camera, Transform* canvas) {
+    auto* start = GameObject::Create<RectTransform>("RectStart", canvas);
+    RectTransform::From(start->transform())->Stretch();
+    auto* battle = GameObject::Create<RectTransform>("RectBattle", canvas);
+    RectTransform::From(battle->transform())->Stretch();
+    GameObject* go = camera->gameObject();
+    go->AddComponent<Game::CameraFitRectTransform>();
+    auto* manager = go->AddComponent<Game::CameraManager>();
+    manager->SetCamera(camera);
+    manager->SetStart(RectTransform::From(start->transform()), BoardLayout::s_boundsStart);
+    manager->SetBattle(RectTransform::From(battle->transform()), BoardLayout::s_boundsBattle);
+    manager->SetBoundsBattleEnd(BoardLayout::s_boundsBattleEnd);
+    manager->SetMove(BoardLayout::s_cameraMoveDuration, Ease::InOutSine);
+    auto* shake = go->AddComponent<Game::CameraShake>();
+    shake->SetCameraTransform(go->transform());
+    shake->SetConfig(ShakePresets());
+}
+
 void BuildInput(Transform* root, Camera* camera, Game::FieldManager* board) {
     auto* canvasGo = GameObject::Create<RectTransform>("Canvas", root);
     canvasGo->AddComponent<Canvas>();
+    BuildCameraViews(camera, canvasGo->transform());
     auto* surface = GameObject::Create<RectTransform>("UITouchDetector", canvasGo->transform());
     auto* rect = RectTransform::From(surface->transform());
     rect->Stretch();

@@ -1,0 +1,103 @@
+#include "content/demo/BattleResultDemo.h"
+
+#include "content/field/BoardLayout.h"
+#include "content/field/BoardPictures.h"
+#include "content/result/BattleResultPopupTemplate.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Templates.h"
+#include "engine/render/world/Camera.h"
+#include "engine/render/world/SpriteRenderer.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/core/Canvas.h"
+#include "engine/ui/core/RectTransform.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/audio/FactoryAudio.h"
+#include "framework/events/StaticBus.h"
+#include "framework/popup/UIPopupHelper.h"
+#include "framework/popup/UIPopupRootSetter.h"
+#include "framework/scene/SceneLoaderHelper.h"
+#include "game/core/events/battle/EventBattleResult.h"
+#include "game/core/pool/GamePool.h"
+#include "game/economy/result/BattleResultPopup.h"
+#include "game/economy/result/BattleResultVfx.h"
+#include "game/ui/canvas/UICanvas.h"
+
+namespace Content {
+namespace {
+
+using namespace Engine;
+
+constexpr Color kSky{0.13f, 0.15f, 0.22f, 1.f};
+// The celebration rises from a band across the upper battlefield, corner to corner.
+constexpr Vector3 kCelebration{0.f, 2.f, 0.f};
+constexpr Rect kCelebrationArea{-4.f, -1.5f, 8.f, 5.f};
+constexpr int kCelebrationCount = 6;
+constexpr float kCelebrationBetween = 0.15f;
+
+void BuildWorld(Transform* root) {
+    auto* go = GameObject::Create("Camera", root);
+    go->SetTag("MainCamera");
+    go->transform()->SetLocalPosition(BoardLayout::s_cameraPosition);
+    auto* camera = go->AddComponent<Camera>();
+    camera->SetOrthographicSize(BoardLayout::s_orthographicSize);
+    camera->SetBackgroundColor(kSky);
+
+    auto* background = GameObject::Create("Background", root);
+    background->transform()->SetLocalPosition({BoardLayout::s_cameraPosition.x, BoardLayout::s_cameraPosition.y, 0.f});
+    auto* picture = background->AddComponent<SpriteRenderer>();
+    picture->SetSize(BoardPictures::s_backgroundSize);
+    picture->SetSortingOrder(BoardLayout::s_orderBackground);
+    picture->SetTexture(BoardPictures::Backgrounds().front());
+
+    GameObject* celebration = GameObject::Create("BattleResultVfx", root);
+    celebration->transform()->SetLocalPosition(kCelebration);
+    auto* vfx = celebration->AddComponent<Game::BattleResultVfx>();
+    vfx->SetEffectTemplate(BattleResultPopupTemplate::s_celebration);
+    vfx->SetCount(kCelebrationCount);
+    vfx->SetRect(kCelebrationArea);
+    vfx->SetDelayStart(0.f);
+    vfx->SetDelayBetween(kCelebrationBetween);
+}
+
+void BuildScene(GameObject& root, bool isWin) {
+    GameObject::Create("GamePool", root.transform())
+        ->AddComponent<Game::GamePool>(
+            std::vector<Game::GamePoolConfig>{{BattleResultPopupTemplate::s_celebration, false}});
+    BuildWorld(root.transform());
+    GameObject* canvas = GameObject::Create<RectTransform>("Canvas", root.transform());
+    canvas->AddComponent<Canvas>();
+    canvas->AddComponent<Game::UICanvas>();
+    canvas->AddComponent<Quorix::Framework::UIPopupRootSetter>();
+    Templates::Instantiate("CurrencyBarCanvas", root.transform());
+    root.AddComponent<BattleResultDemo>(isWin);
+}
+
+}  // namespace
+
+void BattleResultDemo::Register() {
+    Templates::Register("BattleResultDemoScene", [](GameObject& root) { BuildScene(root, true); });
+    Templates::Register("BattleResultDemoLoseScene", [](GameObject& root) { BuildScene(root, false); });
+    SceneManager::RegisterScene("BattleResultDemo", [](Scene&) { Templates::Instantiate("BattleResultDemoScene"); });
+    SceneManager::RegisterScene("BattleResultDemoLose",
+                                [](Scene&) { Templates::Instantiate("BattleResultDemoLoseScene"); });
+}
+
+void BattleResultDemo::Start() {
+    using Quorix::Framework::FactoryAudio;
+    Quorix::Framework::AudioManager::Play(_isWin ? FactoryAudio::battleResultWin() : FactoryAudio::battleResultLose(),
+                                          false);
+    Quorix::Framework::StaticBus<Game::EventBattleResult>::Post(Game::EventBattleResult(_isWin));
+    Tweens::DelayedCall(s_resultDelay, [this] { OpenPopup(); }, false).SetLink(*this);
+}
+
+void BattleResultDemo::OpenPopup() {
+    Quorix::Framework::UIPopupBehaviour* behaviour =
+        Quorix::Framework::UIPopupHelper::Create(BattleResultPopupTemplate::s_name);
+    auto* popup = behaviour ? behaviour->GetComponent<Game::BattleResultPopup>() : nullptr;
+    if (!popup) return;
+    popup->Construct(_isWin, s_coin);
+    popup->eventComplete.Add([] { Quorix::Framework::SceneLoaderHelper::Reload(); });
+}
+
+}  // namespace Content
