@@ -69,6 +69,7 @@ void Character::OnEnable() {
 
 void Character::OnDisable() {
     if (CharacterStateManager* states = _stateManager.get()) states->StartIdle();
+    CharacterBattleManager::Drop(*this);
     if (CharacterHealth* health = _health.get()) health->Construct(_config->health(), _isPlayer, _config->Armor());
     StaticBus<EventHealingEnemies>::Unsubscribe(this, &Character::Healer);
     _tweenHitTV.Kill();

@@ -8,7 +8,11 @@
 
 namespace Game {
 
-void CharacterMovement::Awake() { _character = GetComponent<Character>(); }
+void CharacterMovement::Awake() {
+    _character = GetComponent<Character>();
+    // Only a chase walks the unit; on the board it stays where its slot (or a finger) puts it.
+    SetEnabled(false);
+}
 
 void CharacterMovement::SetDirection(Engine::Vector3 direction) {
     _direction = CharacterExtensions::DirectionTo({}, direction);
@@ -22,7 +26,7 @@ void CharacterMovement::FixedUpdate() {
     Character* unit = _character.get();
     if (!body || !unit) return;
     const float step = Engine::Time::fixedDeltaTime() * unit->config().moveSpeed();
-    const Engine::Vector2 position = body->position();
+    const Engine::Vector3 position = cachedTransform()->position();
     body->MovePosition({position.x + _direction.x * step, position.y + _direction.y * step});
 }
 

@@ -64,8 +64,11 @@ void CharacterBattleManager::Add(Character& unit) {
     list.emplace_back(&unit);
 }
 
-void CharacterBattleManager::DropPlayer(Character& unit) {
-    if (CharacterBattleManager* roster = live()) Erase(roster->_players, unit);
+void CharacterBattleManager::Drop(Character& unit) {
+    if (CharacterBattleManager* roster = live()) {
+        Erase(roster->_players, unit);
+        Erase(roster->_enemies, unit);
+    }
 }
 
 void CharacterBattleManager::Remove(Character& unit) {

@@ -24,8 +24,9 @@ public:
     // lost battle (once); the last enemy posts the wave clean (in wave-table mode only once the
     // wave's expected total has arrived).
     static void Remove(Character& unit);
-    // Takes a unit off the player list without consequences (it left its board slot).
-    static void DropPlayer(Character& unit);
+    // Takes a unit off the lists without consequences: it left its board slot, or went back to the
+    // pool alive (a later copy from the pool must not be found under its old side).
+    static void Drop(Character& unit);
     // The nearest valid opponent; on a tie the earlier one in the list. nullptr when there is none.
     static Character* GetClosestCharacter(Character& owner);
 

@@ -21,7 +21,7 @@ void FieldSlot::SetCharacter(Character* unit) {
 }
 
 void FieldSlot::UnsetCharacter() {
-    if (Character* unit = _character.get()) CharacterBattleManager::DropPlayer(*unit);
+    if (Character* unit = _character.get()) CharacterBattleManager::Drop(*unit);
     _character.Reset();
 }
 
