@@ -20,7 +20,6 @@
 #include "game/core/events/battle/EventBattleResult.h"
 #include "game/core/pool/GamePool.h"
 #include "game/economy/result/BattleResultPopup.h"
-#include "game/economy/result/BattleResultVfx.h"
 #include "game/ui/canvas/UICanvas.h"
 
 namespace Content {
@@ -29,11 +28,6 @@ namespace {
 using namespace Engine;
 
 constexpr Color kSky{0.13f, 0.15f, 0.22f, 1.f};
-// The celebration rises from a band across the upper battlefield, corner to corner.
-constexpr Vector3 kCelebration{0.f, 2.f, 0.f};
-constexpr Rect kCelebrationArea{-4.f, -1.5f, 8.f, 5.f};
-constexpr int kCelebrationCount = 6;
-constexpr float kCelebrationBetween = 0.15f;
 
 void BuildWorld(Transform* root) {
     auto* go = GameObject::Create("Camera", root);
@@ -50,14 +44,7 @@ void BuildWorld(Transform* root) {
     picture->SetSortingOrder(BoardLayout::s_orderBackground);
     picture->SetTexture(BoardPictures::Backgrounds().front());
 
-    GameObject* celebration = GameObject::Create("BattleResultVfx", root);
-    celebration->transform()->SetLocalPosition(kCelebration);
-    auto* vfx = celebration->AddComponent<Game::BattleResultVfx>();
-    vfx->SetEffectTemplate(BattleResultPopupTemplate::s_celebration);
-    vfx->SetCount(kCelebrationCount);
-    vfx->SetRect(kCelebrationArea);
-    vfx->SetDelayStart(0.f);
-    vfx->SetDelayBetween(kCelebrationBetween);
+    BattleResultPopupTemplate::AddCelebration(root, BoardLayout::s_celebration);
 }
 
 void BuildScene(GameObject& root, bool isWin) {

@@ -32,6 +32,8 @@ public:
     static constexpr Engine::Rect s_boundsBattle{-4.6f, -8.3f, 9.2f, 16.4f};
     static constexpr Engine::Rect s_boundsBattleEnd{-5.f, -9.f, 10.f, 18.f};
     static constexpr float s_cameraMoveDuration = 0.5f;
+    // Where the win celebration bursts: over the enemy half, where the last wave fell.
+    static constexpr Engine::Vector3 s_celebration{0.f, 2.f, 0.f};
 
     // The drag lifts the unit above the finger, so the finger does not hide it.
     static constexpr Engine::Vector3 s_dragOffset{0.f, 0.7f, 0.f};

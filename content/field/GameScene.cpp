@@ -13,6 +13,7 @@
 #include "content/field/FieldBubbleTemplate.h"
 #include "content/field/FieldDump.h"
 #include "content/home/HomeScreen.h"
+#include "content/result/BattleResultPopupTemplate.h"
 #include "content/units/UnitCatalogue.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
@@ -66,6 +67,7 @@ std::vector<Game::GamePoolConfig> PoolConfigs() {
     BattleTemplates::AddPoolConfigs(configs);
     configs.emplace_back(BoardEffects::s_merge, false);
     configs.emplace_back(BoardEffects::s_mergeHint, false);
+    configs.emplace_back(BattleResultPopupTemplate::s_celebration, false);
     return configs;
 }
 
@@ -117,6 +119,7 @@ void BuildGame(GameObject& root) {
     UnitCatalogue::AddRegistry(*GameObject::Create("CharacterManager", root.transform()));
     Camera* camera = BoardBuilder::BuildCamera(root.transform());
     BoardBuilder::BuildFieldRenderer(root.transform());
+    BattleResultPopupTemplate::AddCelebration(root.transform(), BoardLayout::s_celebration);
     Game::FieldManager* board = BoardBuilder::BuildBoard(root.transform());
     board->gameObject()->AddComponent<Game::FieldSpawnerPlayer>();
     board->gameObject()->AddComponent<Game::FieldBubble>(FieldBubbleTemplate::s_name);

@@ -23,6 +23,7 @@
 #include "game/economy/result/BattleResultPopup.h"
 #include "game/economy/result/BattleResultSpin.h"
 #include "game/economy/result/BattleResultSpinWheel.h"
+#include "game/economy/result/BattleResultVfx.h"
 #include "game/economy/result/UITitle.h"
 #include "game/ui/audio/UIButtonSfx.h"
 #include "services/ads/game/UIButtonAdsReward.h"
@@ -72,6 +73,11 @@ constexpr Color kConfetti[] = {{1.f, 0.92f, 0.02f, 1.f},
                                {0.86f, 0.52f, 1.f, 1.f}};
 constexpr float kConfettiSeconds = 2.6f;
 constexpr int kConfettiOrder = 60;  // above the units and their effects
+// Bursts across a band of the battlefield, corner to corner, starting with the result: they are
+// in full view for the battle flow's half second before the popup opens.
+constexpr Rect kCelebrationArea{-4.f, -1.5f, 8.f, 5.f};
+constexpr int kCelebrationCount = 6;
+constexpr float kCelebrationBetween = 0.15f;
 
 GameObject* Ui(const std::string& name, GameObject* parent, Vector2 size, Vector2 offset = {}) {
     GameObject* go = GameObject::Create<RectTransform>(name, parent->transform());
@@ -237,6 +243,17 @@ void BuildConfetti(GameObject& root) {
 }
 
 }  // namespace
+
+void BattleResultPopupTemplate::AddCelebration(Transform* parent, Vector3 position) {
+    GameObject* go = GameObject::Create("BattleResultVfx", parent);
+    go->transform()->SetLocalPosition(position);
+    auto* vfx = go->AddComponent<Game::BattleResultVfx>();
+    vfx->SetEffectTemplate(s_celebration);
+    vfx->SetCount(kCelebrationCount);
+    vfx->SetRect(kCelebrationArea);
+    vfx->SetDelayStart(0.f);
+    vfx->SetDelayBetween(kCelebrationBetween);
+}
 
 void BattleResultPopupTemplate::Register() {
     Templates::Register(s_name, &Build);

@@ -1,5 +1,11 @@
 #pragma once
 
+#include "engine/core/Math.h"
+
+namespace Engine {
+class Transform;
+}
+
 namespace Content {
 
 // The popup that ends a battle: the animated title, the reward wheel of eight multipliers (x5 the
@@ -14,6 +20,9 @@ public:
     BattleResultPopupTemplate() = delete;
 
     static void Register();
+    // The battle scene's win celebration ("BattleResultVfx") over the battlefield around `position`
+    // (world units). Its scene's game pool must hold s_celebration.
+    static void AddCelebration(Engine::Transform* parent, Engine::Vector3 position);
 };
 
 }  // namespace Content

@@ -15,7 +15,7 @@
 #include "game/economy/milestone/BattleMilestone1.h"
 #include "game/economy/milestone/BattleMilestoneWave.h"
 #include "game/economy/milestone/BattleMinestone.h"
-#include "game/economy/milestone/IBattleProgress.h"
+#include "game/economy/milestone/BattleProgressValues.h"
 
 namespace GameTests {
 namespace {
@@ -24,33 +24,10 @@ using Engine::GameObject;
 using Engine::Image;
 using Engine::RectTransform;
 
-// The battle as the indicators see it, set by each test.
-class FakeProgress final : public Game::IBattleProgress {
-public:
-    int level = 0;
-    int waves = 3;
-    bool boss = false;
-
-    int levelIndex() const override { return level; }
-    int wave() const override { return _wave; }
-    int waveCount() const override { return waves; }
-    bool hasBoss() const override { return boss; }
-    Engine::ListenerList<int>& eventWaveChanged() override { return _eventWaveChanged; }
-
-    void SetWave(int wave) {
-        _wave = wave;
-        _eventWaveChanged.Invoke(wave);
-    }
-
-private:
-    int _wave = 0;
-    Engine::ListenerList<int> _eventWaveChanged;
-};
-
 class BattleMilestoneTest : public GameTest {
 protected:
     static constexpr int kMarks = 4;
-    std::shared_ptr<FakeProgress> progress = std::make_shared<FakeProgress>();
+    std::shared_ptr<Game::BattleProgressValues> progress = std::make_shared<Game::BattleProgressValues>();
     std::shared_ptr<const Engine::Texture> complete, current, incomplete;
     GameObject* canvas = nullptr;
     std::vector<Engine::Ref<Image>> marks;
@@ -104,7 +81,7 @@ TEST_F(BattleMilestoneTest, LevelPositionRunsThroughTheGroupIncludingAFullRowThe
     const Case cases[] = {{0, "O---", 0.f},  {1, "CO--", 0.25f}, {2, "CCO-", 0.5f}, {3, "CCCO", 0.75f},
                           {4, "CCCC", 1.f},  {5, "O---", 0.f},   {12, "CCO-", 0.5f}};
     for (const Case& c : cases) {
-        progress->level = c.level;
+        progress->SetLevel(c.level, 3, false);
         Build<Game::BattleMilestone1>("BattleMilestone1");
         Frame();
         EXPECT_EQ(Marks(), c.marks) << "level index " << c.level;
@@ -116,7 +93,7 @@ TEST_F(BattleMilestoneTest, WavePositionFollowsTheWaveNumberAndTheBossMarkerTheL
     auto* wave = Build<Game::BattleMilestoneWave>("BattleMilestoneWave");
     GameObject* boss = GameObject::Create<RectTransform>("GoBoss", wave->transform());
     wave->SetGoBoss(boss);
-    progress->boss = true;
+    progress->SetLevel(0, 3, true);
     Frame();
     EXPECT_TRUE(wave->hasBoss());
     EXPECT_TRUE(boss->activeSelf());
@@ -132,7 +109,7 @@ TEST_F(BattleMilestoneTest, WavePositionFollowsTheWaveNumberAndTheBossMarkerTheL
         EXPECT_EQ(Marks(), c.marks) << "wave " << c.wave;
     }
 
-    progress->boss = false;
+    progress->SetLevel(0, 3, false);
     auto* plain = Build<Game::BattleMilestoneWave>("BattleMilestoneWave2");
     GameObject* noBoss = GameObject::Create<RectTransform>("GoBoss", plain->transform());
     plain->SetGoBoss(noBoss);
@@ -155,14 +132,14 @@ TEST_F(BattleMilestoneTest, BattleStartShowsTheBarOfTheLevelsWaveCountAndLeavesT
     auto* choice = go->AddComponent<Game::BattleMinestone>();
     choice->SetProgress(progress);
     choice->SetMilestones(bars);
-    progress->waves = 3;
+    progress->SetLevel(0, 3, false);
     Quorix::Framework::StaticBus<Game::EventBattleStart>::Post({});
     std::string shown;
     for (const auto& bar : bars) shown += bar->activeSelf() ? '1' : '0';
     EXPECT_EQ(shown, "10100");
 
     // More waves than bars is outside the tables: nothing changes.
-    progress->waves = 9;
+    progress->SetLevel(0, 9, false);
     Quorix::Framework::StaticBus<Game::EventBattleStart>::Post({});
     shown.clear();
     for (const auto& bar : bars) shown += bar->activeSelf() ? '1' : '0';

@@ -1,5 +1,7 @@
 #include "game/economy/result/BattleResultSpin.h"
 
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/core/format/UtilsNumber.h"
@@ -57,7 +59,12 @@ void BattleResultSpin::Wheel_EventMultipleChanged(float multiple) {
     // Heard every frame; the label is rewritten only when the segment's multiplier changes.
     if (multiple == _shownMultiple) return;
     _shownMultiple = multiple;
-    if (Engine::Text* text = _txtRewardAds.get()) text->SetText("+" + UtilsNumber::Format(_rewardBase * multiple));
+    if (Engine::Text* text = _txtRewardAds.get()) {
+        // Appended, not "+" + ...: GCC 12 misreads that form as an overlapping copy (-Wrestrict).
+        std::string label = "+";
+        label += UtilsNumber::Format(_rewardBase * multiple);
+        text->SetText(label);
+    }
 }
 
 void BattleResultSpin::BtnClaim_OnClick() {

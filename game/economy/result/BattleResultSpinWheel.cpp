@@ -26,7 +26,9 @@ constexpr int kFontSize = 42;
 std::string MultipleText(float multiple) {
     char digits[32];
     const auto result = std::to_chars(digits, digits + sizeof digits, multiple);
-    return "x" + std::string(digits, result.ptr);
+    std::string text = "x";
+    text.append(digits, result.ptr);
+    return text;
 }
 
 }  // namespace
