@@ -63,10 +63,12 @@ float Hash(int x, int y, std::uint32_t seed) {
     return float(h ^ (h >> 16)) / 4294967295.f;
 }
 
-// Smooth rolling patches from a few crossed waves.
+// Smooth rolling patches from a few crossed waves. They repeat every picture height along y, so the
+// battlefield's looping pictures join each other and the board's picture without a seam.
 float Patches(Vector2 p, float phase) {
-    return 0.5f + 0.25f * std::sin(p.x * 0.9f + phase) * std::cos(p.y * 0.7f - phase) +
-           0.25f * std::sin(p.x * 0.35f - p.y * 0.55f + 2.f * phase);
+    constexpr float kAlongY = 2.f * 6.2831853f / BoardPictures::s_backgroundSize.y;
+    return 0.5f + 0.25f * std::sin(p.x * 0.9f + phase) * std::cos(p.y * kAlongY - phase) +
+           0.25f * std::sin(p.x * 0.35f - p.y * kAlongY + 2.f * phase);
 }
 
 float SmoothStep(float edge0, float edge1, float x) {
@@ -74,7 +76,9 @@ float SmoothStep(float edge0, float edge1, float x) {
     return t * t * (3.f - 2.f * t);
 }
 
-BoardPictures::Picture Paint(const Theme& theme, std::uint32_t seed) {
+// The board's picture, with the road between the grids, or (`isLoop`) the ground beyond it, which
+// repeats along y and continues the board picture's far edge.
+BoardPictures::Picture Paint(const Theme& theme, std::uint32_t seed, bool isLoop) {
     std::vector<std::uint32_t> pixels(std::size_t(kBackgroundWidth) * kBackgroundHeight);
     const Vector2 size = BoardPictures::s_backgroundSize;
     const Vector2 origin{BoardLayout::s_cameraPosition.x - size.x / 2.f,
@@ -87,11 +91,12 @@ BoardPictures::Picture Paint(const Theme& theme, std::uint32_t seed) {
         for (int px = 0; px < kBackgroundWidth; ++px) {
             const Vector2 p{origin.x + (float(px) + 0.5f) / kBackgroundWidth * size.x,
                             origin.y - (float(py) + 0.5f) / kBackgroundHeight * size.y};
-            Color c = Color::Lerp(theme.top, theme.bottom, float(py) / float(kBackgroundHeight - 1));
+            Color c = isLoop ? theme.top
+                             : Color::Lerp(theme.top, theme.bottom, float(py) / float(kBackgroundHeight - 1));
             c = Color::Lerp(c, theme.patch, SmoothStep(0.35f, 0.9f, Patches(p, float(seed))));
             const float road =
                 1.f - SmoothStep(0.55f, 0.75f, std::fabs(p.y - roadY + 0.12f * std::sin(p.x * 1.3f)));
-            c = Color::Lerp(c, theme.road, road * 0.85f);
+            if (!isLoop) c = Color::Lerp(c, theme.road, road * 0.85f);
             if (Hash(px, py, seed) < theme.speckDensity) c = Color::Lerp(c, theme.speck, 0.55f);
             pixels[std::size_t(py) * kBackgroundWidth + std::size_t(px)] = Pack(c.WithAlpha(1.f));
         }
@@ -118,10 +123,10 @@ Vector2 ToNearestCell(Vector2 p, Vector2 center, int rows) {
 
 }  // namespace
 
-std::vector<BoardPictures::Picture> BoardPictures::Backgrounds() {
+std::vector<BoardPictures::Picture> BoardPictures::Backgrounds(bool isLoop) {
     std::vector<Picture> pictures;
     std::uint32_t seed = 1;
-    for (const Theme& theme : kThemes) pictures.push_back(Paint(theme, seed++));
+    for (const Theme& theme : kThemes) pictures.push_back(Paint(theme, seed++, isLoop));
     return pictures;
 }
 

@@ -19,8 +19,9 @@ public:
     static constexpr Engine::Vector2 s_backgroundSize{11.f, 19.2f};
     static constexpr Engine::Vector2 s_gridSize{8.8f, 15.6f};
 
-    // Meadow, desert, snowfield and volcano, in the order the levels go through them.
-    static std::vector<Picture> Backgrounds();
+    // Meadow, desert, snowfield and volcano, in the order the levels go through them: the board's
+    // pictures, or (`isLoop`) the ground beyond the board that the battle marches over.
+    static std::vector<Picture> Backgrounds(bool isLoop = false);
     static Picture Grid();
 };
 
