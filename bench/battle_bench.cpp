@@ -24,12 +24,14 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/Window.h"
 #include "engine/storage/Storage.h"
+#include "engine/ui/controls/Button.h"
 #include "game/battle/flow/BattleManager.h"
 #include "game/battle/flow/BattleStatic.h"
 #include "game/battle/roster/CharacterBattleManager.h"
 #include "game/core/data/DataBattle.h"
 #include "game/core/data/DataField.h"
 #include "game/meta/home/Home.h"
+#include "game/ui/group/UIGroup.h"
 
 namespace {
 
@@ -48,6 +50,8 @@ struct BattleRun {
     int allocatingFrames = 0;
     long allocationsAfterWave1 = 0;
     int framesAfterWave1 = 0;
+    // Frames in which no unit joined the roster: neither a wave's arrival nor an enemy's split.
+    long allocationsWithoutArrival = 0;
     std::optional<bool> result;
 };
 
@@ -89,9 +93,11 @@ struct World {
         home->BtnBattle_OnClick();
         const auto start = std::chrono::steady_clock::now();
         while (!manager->result() && run.frames < kMaxFrames) {
+            const std::size_t units = CharacterBattleManager::Enemies().size();
             const long before = AllocationCounter::count();
             Engine::Engine::Step(kStep);
             const long allocated = AllocationCounter::count() - before;
+            if (CharacterBattleManager::Enemies().size() <= units) run.allocationsWithoutArrival += allocated;
             run.allocations += allocated;
             run.allocatingFrames += allocated > 0;
             ++run.frames;
@@ -129,6 +135,7 @@ void BM_MidTableLevel(benchmark::State& state) {
     state.counters["allocs_after_wave1"] =
         last.framesAfterWave1 ? double(last.allocationsAfterWave1) / last.framesAfterWave1 : 0.;
     state.counters["frames"] = last.frames;
+    state.counters["allocs_without_arrival"] = double(last.allocationsWithoutArrival);
 }
 BENCHMARK(BM_MidTableLevel)->Unit(benchmark::kMillisecond)->Iterations(3);
 
