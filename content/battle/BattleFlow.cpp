@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/world/SpriteRenderer.h"
+#include "engine/ui/core/RectTransform.h"
 #include "game/battle/flow/BattleManager.h"
 #include "game/battle/flow/BattleProgress.h"
 #include "game/battle/wave/BackgroundScroll.h"
@@ -30,6 +31,8 @@ static_assert(std::string_view(BattleFlow::s_resultPopup) == BattleResultPopupTe
 constexpr Vector3 kPumpkinBulletStart{0.f, 9.f, 0.f};
 constexpr Vector3 kBossPos{0.f, 6.8f, 0.f};
 constexpr Vector3 kChaseSkillEnd{0.f, -3.4f, 0.f};
+// The battle screen hangs below the counters' strip, which shares the top of the home screen with it.
+constexpr float kBelowCounters = 130.f;
 
 Transform* Point(const char* name, Transform* parent, Vector3 position) {
     GameObject* go = GameObject::Create(name, parent);
@@ -91,9 +94,10 @@ Game::BattleManager* BattleFlow::Build(GameObject& root, Game::FieldManager& boa
     go->Release();
     board.gameObject()->AddComponent<Game::FieldSpawnerEnemy>();
     BuildBackground(root.transform(), root.transform()->Find("FieldRenderer/Background"));
-    if (Transform* canvas = root.transform()->Find("Canvas"))
+    if (Transform* canvas = root.transform()->Find("Canvas")) {
         BattleScreen::Build(canvas, std::make_shared<Game::BattleProgress>());
-    else
+        if (Transform* screen = canvas->Find("BattleGUI")) RectTransform::From(screen)->Stretch({}, {0.f, -kBelowCounters});
+    } else
         Log::Error("BattleFlow: the game scene has no canvas for the battle screen");
     return manager;
 }
