@@ -4,18 +4,22 @@
 #include <string>
 
 #include "content/battle/BattleScreen.h"
+#include "content/economy/CurrencyArt.h"
 #include "content/field/BoardLayout.h"
 #include "content/field/BoardPictures.h"
+#include "content/popup/PopupLayout.h"
 #include "content/result/BattleResultPopupTemplate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/world/SpriteRenderer.h"
 #include "engine/ui/core/RectTransform.h"
+#include "engine/ui/graphics/Text.h"
 #include "game/battle/flow/BattleManager.h"
 #include "game/battle/flow/BattleProgress.h"
 #include "game/battle/wave/BackgroundScroll.h"
 #include "game/battle/wave/FieldSpawnerEnemy.h"
 #include "game/core/boot/GameManager.h"
+#include "game/economy/milestone/BattleWaveCounter.h"
 #include "game/core/boot/GameSingleton.h"
 #include "game/field/board/FieldManager.h"
 
@@ -33,6 +37,12 @@ constexpr Vector3 kBossPos{0.f, 6.8f, 0.f};
 constexpr Vector3 kChaseSkillEnd{0.f, -3.4f, 0.f};
 // The battle screen hangs below the counters' strip, which shares the top of the home screen with it.
 constexpr float kBelowCounters = 130.f;
+constexpr int kWaveCounterSize = 44;
+// Decorations stand between the grids' outer edge (4.2 units from the middle) and the picture's.
+constexpr float kDecorationX = 4.75f;
+constexpr float kDecorationSize = 1.f;
+constexpr float kDecorationStep = 2.6f;
+constexpr Vector2 kWaveCounterOffset{0.f, -66.f};
 
 Transform* Point(const char* name, Transform* parent, Vector3 position) {
     GameObject* go = GameObject::Create(name, parent);
@@ -51,6 +61,28 @@ void BuildGameManager(Transform* root, bool useWaveConfig) {
     go->Release();
     // Each load brings one; the first survives the loads and the later ones remove themselves.
     GameObject::Create("GameSingleton", root)->AddComponent<Game::GameSingleton>();
+}
+
+// Bushes, stones and trees along both edges of the battlefield, clear of the grids, from the
+// board's near edge to the far end of the repeating ground; each shows a picture of the level's set.
+Game::BackgroundScroll::Renderers BuildDecorations(Transform* parent, int loops) {
+    const Vector2 size = BoardPictures::s_backgroundSize;
+    const float bottom = BoardLayout::s_cameraPosition.y - size.y * 0.5f;
+    const float top = bottom + size.y * float(loops + 1);
+    Game::BackgroundScroll::Renderers renderers;
+    int i = 0;
+    for (float y = bottom + kDecorationStep * 0.5f; y < top; y += kDecorationStep, ++i)
+        for (float side : {-1.f, 1.f}) {
+            GameObject* go = GameObject::Create("Decor" + std::to_string(renderers.size()), parent);
+            // A fixed sway in and out and along, so the rows do not look ruled.
+            const float sway = float((i * 7 + (side > 0.f ? 3 : 0)) % 5) / 4.f;
+            go->transform()->SetLocalPosition({side * (kDecorationX + 0.3f * sway), y + 0.8f * (sway - 0.5f), 0.f});
+            auto* sprite = go->AddComponent<SpriteRenderer>();
+            sprite->SetSize({kDecorationSize, kDecorationSize});
+            sprite->SetSortingOrder(BoardLayout::s_orderBackground + 1);
+            renderers.emplace_back(sprite);
+        }
+    return renderers;
 }
 
 // The board's picture moves with the battlefield; the ground beyond it repeats above it, enough of
@@ -74,11 +106,34 @@ void BuildBackground(Transform* root, Transform* boardPicture) {
         loops.emplace_back(sprite);
     }
     auto* scroll = go->AddComponent<Game::BackgroundScroll>();
+    scroll->SetDecorList(BuildDecorations(go->transform(), kLoops));
+    // With four background sets, set k dresses its ground with the k-th of these (the order in
+    // which the background sets pick their decorations): meadow, desert, snowfield, volcano.
+    Game::BackgroundScroll::DecorMaps decor;
+    decor.decorMap1 = BoardPictures::Decorations(0);
+    decor.decorMap1Dark = BoardPictures::Decorations(1);
+    decor.decorMap2 = BoardPictures::Decorations(2);
+    decor.decorMap2Dark = BoardPictures::Decorations(3);
+    scroll->SetDecorMaps(std::move(decor));
     scroll->SetSrStatic(picture);
     scroll->SetSrLoops(std::move(loops));
     scroll->SetStaticBackgrounds(BoardPictures::Backgrounds());
     scroll->SetLoopBackgrounds(BoardPictures::Backgrounds(true));
     scroll->SetLoopCount(kLoops);
+    go->Release();
+}
+
+// "Wave 2/3" under the wave bar.
+void BuildWaveCounter(Transform* waveRow, const std::shared_ptr<Game::BattleProgress>& progress) {
+    GameObject* go = GameObject::Create<RectTransform>("WaveCounter", waveRow);
+    go->Hold();
+    Text* label = PopupLayout::Label(go, "TxtWave", "", kWaveCounterSize, {360.f, 64.f}, {});
+    label->SetBold(true);
+    label->SetOutline(CurrencyArt::kOutline, 5.f);
+    PopupLayout::Place(go, {360.f, 64.f}, kWaveCounterOffset);
+    auto* counter = go->AddComponent<Game::BattleWaveCounter>();
+    counter->SetText(label);
+    counter->SetProgress(progress);
     go->Release();
 }
 
@@ -95,8 +150,10 @@ Game::BattleManager* BattleFlow::Build(GameObject& root, Game::FieldManager& boa
     board.gameObject()->AddComponent<Game::FieldSpawnerEnemy>();
     BuildBackground(root.transform(), root.transform()->Find("FieldRenderer/Background"));
     if (Transform* canvas = root.transform()->Find("Canvas")) {
-        BattleScreen::Build(canvas, std::make_shared<Game::BattleProgress>());
+        const auto progress = std::make_shared<Game::BattleProgress>();
+        BattleScreen::Build(canvas, progress);
         if (Transform* screen = canvas->Find("BattleGUI")) RectTransform::From(screen)->Stretch({}, {0.f, -kBelowCounters});
+        if (Transform* waves = canvas->Find("BattleGUI/MainGroup/BattleMinestone")) BuildWaveCounter(waves, progress);
     } else
         Log::Error("BattleFlow: the game scene has no canvas for the battle screen");
     return manager;

@@ -23,6 +23,9 @@ public:
     // pictures, or (`isLoop`) the ground beyond the board that the battle marches over.
     static std::vector<Picture> Backgrounds(bool isLoop = false);
     static Picture Grid();
+    // The bushes, stones and trees that stand on background `theme`'s ground (wrapping around the
+    // themes), each drawn in a square.
+    static std::vector<Picture> Decorations(int theme);
 };
 
 }  // namespace Content

@@ -25,6 +25,10 @@
 #include "game/core/events/battle/EventWaveNextPrepareComplete.h"
 #include "game/core/events/battle/EventWaveNextPrepareStart.h"
 #include "game/core/registry/FactoryConfig.h"
+#include "engine/ui/core/RectTransform.h"
+#include "engine/ui/graphics/Text.h"
+#include "game/economy/milestone/BattleProgressValues.h"
+#include "game/economy/milestone/BattleWaveCounter.h"
 #include "game/economy/result/BattleResultFactorLink.h"
 #include "game/level/matrix/DataLevel.h"
 #include "game/level/matrix/WaveMatrix.h"
@@ -418,6 +422,23 @@ TEST_F(WaveFlowTest, TheProgressReadsTheBattleAndAnnouncesEveryWave) {
     EXPECT_FALSE(progress.hasBoss());
     EXPECT_EQ(progress.waveCount(), 1);
     progress.eventWaveChanged().Remove(listener);
+}
+
+TEST_F(WaveFlowTest, TheWaveCounterShowsNothingBeforeTheFirstWaveThenTheWaveOfTheLevel) {
+    auto progress = std::make_shared<BattleProgressValues>();
+    progress->SetLevel(4, 3, false);
+    auto* go = Engine::GameObject::Create<Engine::RectTransform>("WaveCounter");
+    go->Hold();
+    auto* label = go->AddComponent<Engine::Text>();
+    label->SetText("placeholder");
+    go->AddComponent<BattleWaveCounter>()->SetProgress(progress);
+    go->Release();
+    Frame();
+    EXPECT_EQ(label->text(), "");
+    progress->SetWave(1);
+    EXPECT_EQ(label->text(), "Wave 1/3");
+    progress->SetWave(3);
+    EXPECT_EQ(label->text(), "Wave 3/3");
 }
 
 }  // namespace
