@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "content/ContentRegistry.h"
+#include "content/battle/BattleArenaScene.h"
 #include "content/StartupHooks.h"
 #include "engine/app/Application.h"
 #include "engine/automation/ScriptRunner.h"
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
     Input::ListenTo(*window);
 
     Content::RegisterAll();
+    Content::SetArenaFile(options.arena);
     Content::InstallStartupHooks();
     int first = options.scene.empty() ? 0 : SceneManager::GetBuildIndex(options.scene);
     if (first < 0 || first >= SceneManager::sceneCountInBuildSettings()) {

@@ -1,5 +1,6 @@
 #include "content/ContentRegistry.h"
 
+#include "content/battle/BattleArenaScene.h"
 #include "content/demo/AdsDemo.h"
 #include "content/demo/BattleResultDemo.h"
 #include "content/demo/BattleScreenDemo.h"
@@ -20,6 +21,7 @@ void RegisterAll() {
     RegisterRigDemo();
     RegisterPopupTemplates();
     RegisterPopupDemoScene();
+    RegisterBattleArenaScene();
     BattleResultPopupTemplate::Register();
     BattleResultDemo::Register();
     BattleScreenDemo::Register();

@@ -4,6 +4,10 @@
 #include <utility>
 #include <vector>
 
+#include "content/battle/BattleDump.h"
+#include "content/battle/BattleFlow.h"
+#include "content/battle/BattleTemplates.h"
+#include "content/field/BoardBuilder.h"
 #include "content/field/BoardEffects.h"
 #include "content/field/BoardLayout.h"
 #include "content/field/BoardPictures.h"
@@ -24,6 +28,7 @@
 #include "game/battle/camera/CameraFitRectTransform.h"
 #include "game/battle/camera/CameraManager.h"
 #include "game/battle/camera/CameraShake.h"
+#include "game/battle/flow/BattleManager.h"
 #include "game/core/ads/AdsRewardLink.h"
 #include "game/core/pool/GamePool.h"
 #include "game/field/board/FieldManager.h"
@@ -44,8 +49,6 @@ namespace {
 
 using namespace Engine;
 
-constexpr Color kSky{0.13f, 0.15f, 0.22f, 1.f};
-
 static_assert(Game::FieldBubbleItem::s_adsPlacement ==
               int(Quorix::Sdk::AdsRewardPlacement::Home_Field_Bubble));
 
@@ -62,72 +65,12 @@ void ShowRewarded(int placement, Game::AdsRewardLink::RewardCallback onReward) {
 
 std::vector<Game::GamePoolConfig> PoolConfigs() {
     std::vector<Game::GamePoolConfig> configs;
-    for (const auto* ladder : {&UnitCatalogue::melee(), &UnitCatalogue::ranged(), &UnitCatalogue::boss()})
-        for (const Game::CharacterTemplate& unit : *ladder) configs.emplace_back(unit.item(), false);
+    UnitCatalogue::AddPoolConfigs(configs);
+    BattleTemplates::AddPoolConfigs(configs);
     configs.emplace_back(BoardEffects::s_merge, false);
     configs.emplace_back(BoardEffects::s_mergeHint, false);
     configs.emplace_back(BattleResultPopupTemplate::s_celebration, false);
     return configs;
-}
-
-Camera* BuildCamera(Transform* root) {
-    auto* go = GameObject::Create("Camera", root);
-    go->SetTag("MainCamera");
-    go->transform()->SetLocalPosition(BoardLayout::s_cameraPosition);
-    auto* camera = go->AddComponent<Camera>();
-    camera->SetOrthographicSize(BoardLayout::s_orthographicSize);
-    camera->SetBackgroundColor(kSky);
-    return camera;
-}
-
-SpriteRenderer* Picture(Transform* parent, const char* name, Vector2 center, Vector2 size, int order) {
-    auto* go = GameObject::Create(name, parent);
-    go->transform()->SetLocalPosition({center.x, center.y, 0.f});
-    auto* sprite = go->AddComponent<SpriteRenderer>();
-    sprite->SetSize(size);
-    sprite->SetSortingOrder(order);
-    return sprite;
-}
-
-void BuildFieldRenderer(Transform* root) {
-    auto* go = GameObject::Create("FieldRenderer", root);
-    SpriteRenderer* background = Picture(go->transform(), "Background", BoardLayout::s_cameraPosition.xy(),
-                                         BoardPictures::s_backgroundSize, BoardLayout::s_orderBackground);
-    SpriteRenderer* grid =
-        Picture(go->transform(), "Grid", {0.f, 0.f}, BoardPictures::s_gridSize, BoardLayout::s_orderGrid);
-    grid->SetTexture(BoardPictures::Grid());
-    go->AddComponent<Game::FieldRenderer>(grid, background, BoardPictures::Backgrounds());
-}
-
-Game::FieldManager::Slots BuildSlots(Transform* grid, int count, bool isPlayer) {
-    Game::FieldManager::Slots slots;
-    for (int i = 0; i < count; ++i) {
-        auto* go = GameObject::Create("Slot" + std::to_string(i), grid);
-        if (isPlayer) go->transform()->SetLocalPosition(BoardLayout::PlayerSlot(i));
-        slots.emplace_back(go->AddComponent<Game::FieldSlot>(isPlayer, BoardEffects::s_mergeHint));
-    }
-    return slots;
-}
-
-Game::FieldManager* BuildBoard(Transform* root) {
-    auto* enemy = GameObject::Create("SlotEnemy", root);
-    enemy->transform()->SetLocalPosition({BoardLayout::s_enemyCenter.x, BoardLayout::s_enemyCenter.y, 0.f});
-    Game::FieldManager::Slots slotEnemy =
-        BuildSlots(enemy->transform(), BoardLayout::s_columns * BoardLayout::s_enemyRows, false);
-    const float side = 4.f * BoardLayout::s_spacing;
-    enemy->AddComponent<Game::FieldSlotArrange>(side, side, BoardLayout::s_cellSize)->Arrange();
-
-    auto* player = GameObject::Create("SlotPlayer", root);
-    Game::FieldManager::Slots slotPlayer =
-        BuildSlots(player->transform(), BoardLayout::s_columns * BoardLayout::s_playerRows, true);
-
-    auto* go = GameObject::Create("FieldManager", root);
-    auto* board = go->AddComponent<Game::FieldManager>(std::move(slotPlayer), std::move(slotEnemy),
-                                                       BoardEffects::s_merge, BoardEffects::s_mergeOffset);
-    go->AddComponent<Game::FieldSpawner>();
-    go->AddComponent<Game::FieldSpawnerPlayer>();
-    go->AddComponent<Game::FieldBubble>(FieldBubbleTemplate::s_name);
-    return board;
 }
 
 // Camera shake presets by CamShakeType: a boss's first attack thumps, its second rumbles longer.
@@ -172,15 +115,20 @@ void BuildInput(Transform* root, Camera* camera, Game::FieldManager* board) {
     controlField->SetRaycastMask(LayerMask::GetMask({FieldBubbleTemplate::s_layer}));
 }
 
-void BuildGame(GameObject& root) {
+void BuildGame(GameObject& root, bool useWaveConfig) {
+    BattleTemplates::ApplyLayerCollisions();
     GameObject::Create("GamePool", root.transform())->AddComponent<Game::GamePool>(PoolConfigs());
     UnitCatalogue::AddRegistry(*GameObject::Create("CharacterManager", root.transform()));
-    Camera* camera = BuildCamera(root.transform());
-    BuildFieldRenderer(root.transform());
+    Camera* camera = BoardBuilder::BuildCamera(root.transform());
+    BoardBuilder::BuildFieldRenderer(root.transform());
     BattleResultPopupTemplate::AddCelebration(root.transform(), BoardLayout::s_celebration);
-    Game::FieldManager* board = BuildBoard(root.transform());
+    Game::FieldManager* board = BoardBuilder::BuildBoard(root.transform());
+    board->gameObject()->AddComponent<Game::FieldSpawnerPlayer>();
+    board->gameObject()->AddComponent<Game::FieldBubble>(FieldBubbleTemplate::s_name);
     BuildInput(root.transform(), camera, board);
+    Game::BattleManager* battle = BattleFlow::Build(root, *board, useWaveConfig);
     root.AddComponent<FieldDump>(board, camera);
+    root.AddComponent<BattleDump>(camera)->SetBattleManager(battle);
     HomeScreen::Build(root);
 }
 
@@ -190,10 +138,13 @@ void RegisterGameScene() {
     UnitCatalogue::Register();
     BoardEffects::Register();
     FieldBubbleTemplate::Register();
+    BattleTemplates::Register();
     HomeScreen::Register();
     Game::AdsRewardLink::Bind(&ShowRewarded);
-    Templates::Register("GameScene", BuildGame);
+    Templates::Register("GameScene", [](GameObject& root) { BuildGame(root, false); });
+    Templates::Register("GameWaveConfigScene", [](GameObject& root) { BuildGame(root, true); });
     SceneManager::RegisterScene("Game", [](Scene&) { Templates::Instantiate("GameScene"); });
+    SceneManager::RegisterScene("GameWaveConfig", [](Scene&) { Templates::Instantiate("GameWaveConfigScene"); });
 }
 
 }  // namespace Content

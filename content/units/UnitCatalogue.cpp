@@ -3,7 +3,18 @@
 #include <memory>
 #include <utility>
 
+#include "content/battle/BattleArt.h"
+#include "content/battle/BattleTemplates.h"
 #include "content/units/UnitLadder.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "game/battle/attack/CharacterAttack.h"
+#include "game/battle/character/CharacterAnimation.h"
+#include "game/battle/character/CharacterMovement.h"
+#include "game/battle/health/CharacterHealth.h"
+#include "game/battle/health/CharacterHealthBar.h"
+#include "game/battle/state/CharacterStateManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/render/world/ShapeRenderer.h"
@@ -25,14 +36,63 @@ constexpr float kFigureScale = 1.3f;
 // The rig stands on its feet; lowering it centres the figure on its slot.
 constexpr Vector3 kRootOffset{0.f, -0.55f, 0.f};
 constexpr Vector3 kHealthBarOffset{0.f, 1.25f, 0.f};
+constexpr Vector2 kHealthBarSize{0.9f, 0.11f};
+constexpr Color kHealthBarBack{0.08f, 0.08f, 0.1f, 0.85f};
+constexpr Game::CharacterHealthBar::Sprites kBarPlayer{{0.36f, 0.88f, 0.38f, 1.f}, {1.f, 0.95f, 0.65f, 1.f}};
+constexpr Game::CharacterHealthBar::Sprites kBarEnemy{{0.93f, 0.27f, 0.25f, 1.f}, {1.f, 0.8f, 0.45f, 1.f}};
+constexpr Color kHealing{0.4f, 1.f, 0.5f, 0.7f};
+// The body a projectile has to touch: about the figure's torso.
+constexpr float kBodyRadius = 0.42f;
 constexpr Color kShadow{0.f, 0.f, 0.f, 0.28f};
 // Canvas units per rig unit of the menu pictures.
 constexpr float kPicturePixelsPerUnit = 140.f;
 
-void BuildUnit(GameObject& unit, const std::string& rig,
+// The health bar: a dark back, the trailing bar and the foreground bar, both growing from the left.
+Game::CharacterHealthBar* BuildHealthBar(GameObject& healthBar) {
+    const float half = kHealthBarSize.x * 0.5f, h = kHealthBarSize.y * 0.5f;
+    ShapeRenderer* back = BattleArt::Shape(healthBar.transform(), "Back", BattleArt::s_orderBars);
+    back->SetRoundedRect({kHealthBarSize.x + 0.06f, kHealthBarSize.y + 0.06f}, 0.05f);
+    back->SetColor(kHealthBarBack);
+    const std::vector<Vector2> rect{{0.f, -h}, {kHealthBarSize.x, -h}, {kHealthBarSize.x, h}, {0.f, h}};
+    ShapeRenderer* sub = BattleArt::Shape(healthBar.transform(), "BarSub", BattleArt::s_orderBars + 1, {-half, 0.f, 0.f});
+    sub->SetPolygon(rect);
+    ShapeRenderer* bar = BattleArt::Shape(healthBar.transform(), "Bar", BattleArt::s_orderBars + 2, {-half, 0.f, 0.f});
+    bar->SetPolygon(rect);
+    return healthBar.AddComponent<Game::CharacterHealthBar>(bar, sub, kBarPlayer, kBarEnemy);
+}
+
+// A soft ring of the given colour under the figure, hidden until shown.
+GameObject* BuildAura(Transform* parent, const char* name, Color color, int order) {
+    ShapeRenderer* ring = BattleArt::Shape(parent, name, order, {0.f, -0.3f, 0.f});
+    ring->SetRing(0.36f, 0.5f);
+    ring->SetColor(color);
+    ring->gameObject()->SetActive(false);
+    return ring->gameObject();
+}
+
+// Embers licking the enemy a flame burns.
+GameObject* BuildFlameHit(Transform* parent) {
+    auto* go = GameObject::Create("VfxHitTV", parent);
+    auto* fire = go->AddComponent<ParticleSystem>();
+    fire->SetSortingOrder(BattleArt::s_orderEffects);
+    fire->SetShape(ParticleShape::Circle(0.3f));
+    fire->SetMaxParticles(30);
+    fire->SetStartSpeed({0.4f, 1.2f});
+    fire->SetStartSize({0.12f, 0.26f});
+    fire->SetStartLifetime({0.2f, 0.4f});
+    fire->SetStartColor({1.f, 0.55f, 0.15f, 0.9f});
+    fire->SetGravityModifier(-0.6f);
+    fire->SetColorOverLifetime(Color::white(), Color(1.f, 0.2f, 0.05f, 0.f));
+    fire->emission().SetRateOverTime(70.f);
+    go->SetActive(false);
+    return go;
+}
+
+void BuildUnit(GameObject& unit, const UnitDefinition& definition,
                const std::shared_ptr<Game::CharacterConfig>& config) {
     unit.AddComponent<Game::GamePoolItem>();
-    unit.AddComponent<Game::Character>(config);
+    auto* body = unit.AddComponent<Rigidbody2D>();
+    unit.AddComponent<CircleCollider2D>()->SetRadius(kBodyRadius);
 
     auto* root = GameObject::Create("Root", unit.transform());
     root->transform()->SetLocalPosition(kRootOffset);
@@ -44,11 +104,40 @@ void BuildUnit(GameObject& unit, const std::string& rig,
     auto* shadowShape = shadow->AddComponent<ShapeRenderer>();
     shadowShape->SetCircle(0.34f);
     shadowShape->SetColor(kShadow);
-    auto* figure = root->AddComponent<SkeletonAnimation>(rig);
+    auto* figure = root->AddComponent<SkeletonAnimation>(definition.rig);
     figure->state().SetAnimation(0, "idle", true);
+
+    Game::CharacterAttack::Settings attack;
+    attack.bulletType = definition.bulletType;
+    attack.enemyAttackType = definition.enemyAttackType;
+    attack.angle = definition.angle;
+    // Muzzles turn with the figure, so they stay on the side it faces.
+    for (std::size_t i = 0; i < definition.muzzles.size(); ++i) {
+        auto* muzzle = GameObject::Create("Muzzle" + std::to_string(i), root->transform());
+        const Vector2 at = definition.muzzles[i] / kFigureScale - kRootOffset.xy() / kFigureScale;
+        muzzle->transform()->SetLocalPosition({at.x, at.y, 0.f});
+        attack.attackPoints.push_back(muzzle->transform());
+    }
 
     auto* healthBar = GameObject::Create("HealthBar", unit.transform());
     healthBar->transform()->SetLocalPosition(kHealthBarOffset);
+    Game::CharacterHealthBar* bar = BuildHealthBar(*healthBar);
+
+    Game::Character::Settings settings;
+    settings.textDamage = BattleTemplates::s_textDamage;
+    settings.vfxHitTV = BuildFlameHit(unit.transform());
+    auto* character = unit.AddComponent<Game::Character>(config, settings);
+    if (definition.bulletType == Game::BulletType::Flame) {
+        BattleTemplates::BuildFlame(unit.transform(), character);
+        attack.flameBullet = unit.transform()->Find("Flame")->gameObject();
+    }
+    const std::string* spawnItem =
+        definition.enemySpawnItem.empty() ? nullptr : Game::CharacterManager::GetPoolById(definition.enemySpawnItem);
+    unit.AddComponent<Game::CharacterStateManager>(spawnItem ? *spawnItem : std::string());
+    unit.AddComponent<Game::CharacterMovement>(body);
+    unit.AddComponent<Game::CharacterHealth>(bar, BuildAura(unit.transform(), "VfxHealing", kHealing, -1));
+    unit.AddComponent<Game::CharacterAnimation>(figure, Game::CharacterAnimation::Configs{});
+    unit.AddComponent<Game::CharacterAttack>(std::move(attack));
     unit.AddComponent<Game::CharacterRenderer>(root->transform(), healthBar->transform());
 }
 
@@ -68,11 +157,10 @@ void BuildPicture(GameObject& holder, const std::string& rig) {
 Game::CharacterManager::Templates UnitCatalogue::RegisterLadder(const char* file,
                                                                 Game::CharacterManager::Pictures* pictures) {
     Game::CharacterManager::Templates templates;
-    for (UnitDefinition& unit : UnitLadder::Load(file)) {
-        auto config = std::make_shared<Game::CharacterConfig>(std::move(unit.config));
+    for (const UnitDefinition& unit : UnitLadder::Load(file)) {
+        auto config = std::make_shared<Game::CharacterConfig>(unit.config);
         std::string item = "Unit." + unit.rig;
-        Templates::Register(item,
-                            [rig = unit.rig, config](GameObject& root) { BuildUnit(root, rig, config); });
+        Templates::Register(item, [unit, config](GameObject& root) { BuildUnit(root, unit, config); });
         if (pictures) {
             std::string picture = "UnitGUI." + unit.rig;
             Templates::Register(picture, [rig = unit.rig](GameObject& root) { BuildPicture(root, rig); });
@@ -89,6 +177,13 @@ void UnitCatalogue::Register() {
     s_melee = RegisterLadder("Units/Melee", &s_guiMelee);
     s_ranged = RegisterLadder("Units/Ranged", &s_guiRanged);
     s_boss = RegisterLadder("Units/Boss", nullptr);
+    // Enemy-only units are looked up by id like the bosses, but stand on no ladder.
+    for (Game::CharacterTemplate& unit : RegisterLadder("Units/Enemy", nullptr)) s_boss.push_back(std::move(unit));
+}
+
+void UnitCatalogue::AddPoolConfigs(std::vector<Game::GamePoolConfig>& configs) {
+    for (const auto* ladder : {&s_melee, &s_ranged, &s_boss})
+        for (const Game::CharacterTemplate& unit : *ladder) configs.emplace_back(unit.item(), false);
 }
 
 Game::CharacterManager* UnitCatalogue::AddRegistry(GameObject& object) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/pool/GamePoolConfig.h"
 #include "game/field/character/CharacterManager.h"
 
 namespace Content {
@@ -23,6 +24,8 @@ public:
     static const Game::CharacterManager::Pictures& guiMelee() { return s_guiMelee; }
     static const Game::CharacterManager::Pictures& guiRanged() { return s_guiRanged; }
 
+    // Every unit template as a game-pool entry of the scene.
+    static void AddPoolConfigs(std::vector<Game::GamePoolConfig>& configs);
     // A registry of these units, to be placed in a scene.
     static Game::CharacterManager* AddRegistry(Engine::GameObject& object);
 

@@ -8,6 +8,29 @@
 
 namespace Content {
 
+namespace {
+
+// A negative health, range or rate would make a unit that cannot die, reach or wait; such a unit keeps
+// its rung (saved levels stay where they are) with the defaults in place of every stat it got wrong.
+void RejectNegativeStats(const std::string& file, std::size_t index, UnitDefinition& unit) {
+    Game::CharacterConfig& config = unit.config;
+    const Game::CharacterConfig defaults;
+    std::string wrong;
+    auto check = [&](const char* name, float value, auto reset) {
+        if (value >= 0.f) return;
+        wrong += (wrong.empty() ? "" : ", ") + std::string(name);
+        reset();
+    };
+    check("_health", config.health(), [&] { config.SetHealth(defaults.health()); });
+    check("_attackRange", config.attackRange(), [&] { config.SetAttackRange(defaults.attackRange()); });
+    check("_attackRate", config.attackRate(), [&] { config.SetAttackRate(defaults.attackRate()); });
+    if (wrong.empty()) return;
+    Engine::Log::Error("Unit ladder " + file + ": unit " + std::to_string(index) + " (id '" + config.id() +
+                       "') has a negative " + wrong + "; rejected, the defaults stand in");
+}
+
+}  // namespace
+
 std::vector<UnitDefinition> UnitLadder::Load(std::string_view path) {
     const std::string file(path);
     const nlohmann::json document = Engine::Resources::LoadJson(path);
@@ -27,6 +50,7 @@ std::vector<UnitDefinition> UnitLadder::Load(std::string_view path) {
                                "; the rest of that unit keeps its defaults");
         }
     }
+    for (std::size_t i = 0; i < ladder.size(); ++i) RejectNegativeStats(file, i, ladder[i]);
     return ladder;
 }
 

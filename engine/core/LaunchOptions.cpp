@@ -21,7 +21,7 @@ bool ParseSize(std::string_view v, int& w, int& h) {
 
 std::string LaunchOptions::Usage() {
     return "usage: merge-vanguard [--help] [--headless] [--script FILE] [--fixed-dt SECONDS] [--window WxH]\n"
-           "                      [--scene NAME] [--seed N] [--data-dir DIR] [--assets DIR]\n";
+           "                      [--scene NAME] [--seed N] [--data-dir DIR] [--assets DIR] [--arena FILE]\n";
 }
 
 std::string LaunchOptions::Help() {
@@ -35,7 +35,8 @@ std::string LaunchOptions::Help() {
            "  --scene NAME       start in this scene instead of the first one (\"Demo\" shows the engine demo)\n"
            "  --seed N           seed of the game's random generator, to replay a session\n"
            "  --data-dir DIR     folder for saves, preferences and the log (default: XDG data home)\n"
-           "  --assets DIR       folder of the shipped assets (default: found beside the executable)\n";
+           "  --assets DIR       folder of the shipped assets (default: found beside the executable)\n"
+           "  --arena FILE       units the scene \"BattleArena\" stages (JSON: players and enemies, slot and id)\n";
 }
 
 bool LaunchOptions::Parse(int argc, char** argv, std::string& error) {
@@ -89,6 +90,9 @@ bool LaunchOptions::Parse(int argc, char** argv, std::string& error) {
         } else if (arg == "--assets") {
             if (!takeValue(v) || !folder(v)) return false;
             assetsDir = v;
+        } else if (arg == "--arena") {
+            if (!takeValue(v)) return false;
+            arena = v;
         } else if (arg == "--seed") {
             if (!takeValue(v)) return false;
             std::uint64_t s = 0;

@@ -14,6 +14,7 @@ struct LaunchOptions {
     std::string scene;       // scene to start in (default: the first of the build list)
     std::string dataDir;     // persistent-data directory override
     std::string assetsDir;   // assets root override
+    std::string arena;       // units the scene "BattleArena" stages
     std::optional<std::uint64_t> seed;
     int windowWidth = 540;
     int windowHeight = 960;

@@ -13,9 +13,13 @@ LayerNames BuiltInNames() {
     n[2] = "Ignore Raycast";
     n[4] = "Water";
     n[5] = "UI";
-    // The project's own layers. Only the board's bonus bubbles sit on this one, so a ray cast against
-    // it finds nothing else.
+    // The project's own layers. Battle units stand on their side's layer; projectiles fly on their
+    // own, so they never test against each other. Only the board's bonus bubbles sit on
+    // "FieldBubble", so a ray cast against it finds nothing else.
+    n[8] = "Player";
+    n[9] = "Enemy";
     n[10] = "FieldBubble";
+    n[11] = "Projectile";
     return n;
 }
 

@@ -76,16 +76,22 @@ TEST_F(CoreBootTest, TheAudioVolumesFollowTheSavedSettingsOneWay) {
 }
 
 TEST_F(CoreBootTest, PlayerAndEnemyLayersAreLookedUpByName) {
-    Engine::LayerMask::SetLayerName(8, "Player");
-    Engine::LayerMask::SetLayerName(9, "Enemy");
-    GameConstant::RuntimeInit();
-    EXPECT_EQ(GameConstant::layerMaskPlayer(), 8);
-    EXPECT_EQ(GameConstant::layerMaskEnemy(), 9);
-
+    // The engine's own layer table names both, as the running game has it.
     Engine::LayerMask::Reset();
     GameConstant::RuntimeInit();
-    EXPECT_EQ(GameConstant::layerMaskPlayer(), -1);
+    EXPECT_EQ(GameConstant::layerMaskPlayer(), Engine::LayerMask::NameToLayer("Player"));
+    EXPECT_EQ(GameConstant::layerMaskEnemy(), Engine::LayerMask::NameToLayer("Enemy"));
+    EXPECT_GE(GameConstant::layerMaskPlayer(), 0);
+    EXPECT_GE(GameConstant::layerMaskEnemy(), 0);
+    EXPECT_NE(GameConstant::layerMaskPlayer(), GameConstant::layerMaskEnemy());
+
+    Engine::LayerMask::SetLayerName(20, "Player");
+    Engine::LayerMask::SetLayerName(GameConstant::layerMaskPlayer(), "");
+    Engine::LayerMask::SetLayerName(GameConstant::layerMaskEnemy(), "");
+    GameConstant::RuntimeInit();
+    EXPECT_EQ(GameConstant::layerMaskPlayer(), 20);
     EXPECT_EQ(GameConstant::layerMaskEnemy(), -1);
+    Engine::LayerMask::Reset();
 }
 
 class GameManagerTest : public GameTest {

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "game/battle/character/Character.h"
 #include "game/battle/character/CharacterRenderer.h"
+#include "game/battle/roster/CharacterBattleManager.h"
 #include "game/core/pool/GamePool.h"
 #include "game/field/character/CharacterTemplate.h"
 
@@ -20,6 +21,7 @@ void FieldSlot::SetCharacter(Character* unit) {
 }
 
 void FieldSlot::UnsetCharacter() {
+    if (Character* unit = _character.get()) CharacterBattleManager::Drop(*unit);
     _character.Reset();
 }
 

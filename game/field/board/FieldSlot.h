@@ -25,7 +25,8 @@ public:
     // Takes the unit onto the cell: parented at the centre, drawn at the depth of the cell's height
     // (lower cells in front), on this grid's side. Nothing for a null unit.
     void SetCharacter(Character* unit);
-    // Forgets the unit; the unit object itself is left as it is.
+    // Forgets the unit, which also leaves the battle roster's player list; the unit object itself is
+    // left as it is.
     void UnsetCharacter();
     // A copy of the pool item, placed on the cell; nullptr when the item yields no unit.
     Character* SpawnCharacter(std::string_view item);

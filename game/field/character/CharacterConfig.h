@@ -20,6 +20,7 @@ public:
     CharacterType type() const { return _type; }
     bool isBoss() const { return _isBoss; }
     float attackRange() const { return _attackRange; }
+    void SetAttackRange(float value) { _attackRange = value; }
     float attackDamage() const { return _attackDamage; }
     void SetAttackDamage(float value) { _attackDamage = value; }
     // Seconds between two attacks.

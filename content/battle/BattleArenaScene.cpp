@@ -1,0 +1,58 @@
+#include "content/battle/BattleArenaScene.h"
+
+#include <utility>
+#include <vector>
+
+#include "content/battle/BattleArena.h"
+#include "content/battle/BattleDump.h"
+#include "content/battle/BattleTemplates.h"
+#include "content/field/BoardBuilder.h"
+#include "content/field/BoardEffects.h"
+#include "content/field/FieldDump.h"
+#include "content/units/UnitCatalogue.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Templates.h"
+#include "game/battle/roster/CharacterBattleManager.h"
+#include "game/core/boot/GameManager.h"
+#include "game/core/pool/GamePool.h"
+
+namespace Content {
+namespace {
+
+using namespace Engine;
+
+std::string s_arenaFile;
+
+std::vector<Game::GamePoolConfig> PoolConfigs() {
+    std::vector<Game::GamePoolConfig> configs;
+    UnitCatalogue::AddPoolConfigs(configs);
+    BattleTemplates::AddPoolConfigs(configs);
+    configs.emplace_back(BoardEffects::s_mergeHint, false);
+    return configs;
+}
+
+void BuildArena(GameObject& root) {
+    BattleTemplates::ApplyLayerCollisions();
+    GameObject::Create("GamePool", root.transform())->AddComponent<Game::GamePool>(PoolConfigs());
+    UnitCatalogue::AddRegistry(*GameObject::Create("CharacterManager", root.transform()));
+    GameObject::Create("GameManager", root.transform())->AddComponent<Game::GameManager>();
+    GameObject::Create("CharacterBattleManager", root.transform())->AddComponent<Game::CharacterBattleManager>();
+    Camera* camera = BoardBuilder::BuildCamera(root.transform());
+    BoardBuilder::BuildFieldRenderer(root.transform());
+    Game::FieldManager* board = BoardBuilder::BuildBoard(root.transform());
+    root.AddComponent<BattleArena>(board, s_arenaFile.empty() ? ArenaSetup::Default() : ArenaSetup::Load(s_arenaFile));
+    root.AddComponent<FieldDump>(board, camera);
+    root.AddComponent<BattleDump>(camera);
+}
+
+}  // namespace
+
+void SetArenaFile(std::string path) { s_arenaFile = std::move(path); }
+
+void RegisterBattleArenaScene() {
+    Templates::Register("BattleArenaScene", BuildArena);
+    SceneManager::RegisterScene("BattleArena", [](Scene&) { Templates::Instantiate("BattleArenaScene"); });
+}
+
+}  // namespace Content

@@ -1,0 +1,63 @@
+#include "content/battle/BattleDump.h"
+
+#include "engine/automation/AutomationDump.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/core/Canvas.h"
+#include "framework/core/EnumName.h"
+#include "game/battle/character/Character.h"
+#include "game/battle/character/CharacterExtensions.h"
+#include "game/battle/flow/BattleLevel.h"
+#include "game/battle/flow/BattleStatic.h"
+#include "game/battle/health/CharacterHealth.h"
+#include "game/battle/projectile/Bullet.h"
+#include "game/battle/projectile/PumpkinBullet.h"
+#include "game/battle/state/CharacterStateManager.h"
+#include "game/core/boot/GameManager.h"
+
+namespace Content {
+
+using Quorix::Framework::EnumName;
+
+void BattleDump::Awake() {
+    _section = Engine::AutomationDump::AddSection("battle", [this] { return Build(); });
+}
+
+void BattleDump::OnDestroy() { Engine::AutomationDump::RemoveSection(_section); }
+
+nlohmann::json BattleDump::Build() const {
+    const Game::BattleManager* manager = _battleManager.get();
+    const std::optional<bool> result = manager ? manager->result() : std::nullopt;
+    return {{"state", EnumName(Game::GameManager::state())},
+            {"levelNumber", Game::BattleStatic::index + 1},
+            {"wave", Game::BattleStatic::wave()},
+            {"waveCount", Game::BattleLevel::WaveCount(Game::BattleStatic::index)},
+            {"result", result ? nlohmann::json(*result ? "win" : "lose") : nlohmann::json()},
+            {"players", Units(Game::CharacterBattleManager::Players())},
+            {"enemies", Units(Game::CharacterBattleManager::Enemies())},
+            {"projectiles", Game::Bullet::liveCount() + Game::PumpkinBullet::liveCount()},
+            {"coinEarnTotal", Game::BattleStatic::coinEarnTotal}};
+}
+
+nlohmann::json BattleDump::Units(const Game::CharacterBattleManager::Units& units) const {
+    nlohmann::json list = nlohmann::json::array();
+    for (const Engine::Ref<Game::Character>& ref : units) {
+        Game::Character* unit = ref.get();
+        if (!Game::CharacterExtensions::IsValidTarget(unit)) continue;
+        const Game::CharacterHealth* health = unit->health();
+        const Game::CharacterStateManager* states = unit->stateManager();
+        nlohmann::json entry{{"id", unit->config().id()},
+                             {"level", unit->config().level()},
+                             {"state", states ? EnumName(states->currentState()) : "Idle"},
+                             {"health", health ? health->Health() : 0.f},
+                             {"maxHealth", health ? health->MaxHealth() : 0.f}};
+        if (const Engine::Camera* camera = _camera.get()) {
+            const Engine::Vector3 screen = camera->WorldToScreenPoint(unit->position());
+            const Engine::Vector2 canvas = Engine::Canvas::ScreenToCanvasPoint(screen.xy());
+            entry["center"] = {{"x", canvas.x}, {"y", canvas.y}};
+        }
+        list.push_back(std::move(entry));
+    }
+    return list;
+}
+
+}  // namespace Content

@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "BattleFixture.h"
+#include "engine/core/Time.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "game/battle/projectile/FlameBullet.h"
+#include "game/battle/projectile/HatBullet.h"
+#include "game/battle/projectile/RicochetBullet.h"
+
+namespace {
+
+
+using Engine::GameObject;
+using Game::Character;
+
+// A projectile template: a small kinematic trigger with a body and a hit effect.
+template <class TBullet, class... Args>
+void RegisterProjectile(const char* name, float speed, Args... args) {
+    Engine::Templates::Register(name, [=](GameObject& root) {
+        root.AddComponent<Game::GamePoolItem>();
+        root.AddComponent<Engine::Rigidbody2D>();
+        auto* collider = root.AddComponent<Engine::CircleCollider2D>();
+        collider->SetRadius(0.1f);
+        collider->SetIsTrigger(true);
+        Game::Bullet::Settings settings;
+        settings.moveSpeed = speed;
+        settings.objRenderer = GameObject::Create("Body", root.transform());
+        settings.objHit = GameObject::Create("Hit", root.transform());
+        root.AddComponent<TBullet>(settings, args...);
+    });
+}
+
+class BattleAttackTest : public BattleTest {
+protected:
+    void SetUp() override {
+        BattleTest::SetUp();
+        RegisterProjectile<Game::Bullet>("Test.Bullet", 10.f);
+        RegisterProjectile<Game::RicochetBullet>("Test.Ricochet", 10.f, 2, 2.f);
+        RegisterProjectile<Game::HatBullet>("Test.Hat", 6.f);
+        Unit("Dummy", {{"_health", 1000}, {"_attackRange", 0.1}, {"_attackRate", 100}});
+        Unit("Shooter", {{"_attackDamage", 10}, {"_attackRange", 0.1}, {"_attackRate", 100}});
+    }
+
+    template <class TBullet = Game::Bullet>
+    static TBullet* Fire(const char* item, Character& owner, Character& target) {
+        auto* bullet = Game::GamePool::GetItem(item)->GetComponent<TBullet>();
+        bullet->Construct(owner, target);
+        return bullet;
+    }
+
+    static float Lost(const Character* unit) { return unit->config().health() - Health(unit); }
+};
+
+TEST_F(BattleAttackTest, BlowsLandEveryRatePlusDelayOverTheSpeedFactor) {
+    Unit("Fencer", {{"_attackDamage", 1}, {"_attackRange", 2}, {"_attackRate", 0.5}, {"_attackDelay", 0.25}});
+    BuildWorld();
+    StartBattle();
+    Character* fencer = Spawn("Test.Fencer", {0.f, 0.f, 0.f}, true);
+    Character* dummy = Spawn("Test.Dummy", {0.f, 1.f, 0.f}, false);
+    fencer->attack()->SetSpeedMultiple(2.f);
+    std::vector<double> blows;
+    float last = Health(dummy);
+    for (int frame = 0; frame < 60 * 3; ++frame) {
+        Frame();
+        if (Health(dummy) < last) blows.push_back(Engine::Time::time());
+        last = Health(dummy);
+    }
+    ASSERT_GE(blows.size(), 6u);
+    // (0.5 + 0.25) / 2, and a frame or so of rounding at each step of the cycle.
+    for (std::size_t i = 1; i < blows.size(); ++i) {
+        EXPECT_GE(blows[i] - blows[i - 1], 0.375 - 1e-4) << "between blows " << i - 1 << " and " << i;
+        EXPECT_LE(blows[i] - blows[i - 1], 0.375 + 3.0 / 60.0) << "between blows " << i - 1 << " and " << i;
+    }
+    EXPECT_LT(blows.front(), 0.2) << "a fresh target is struck after the wind-up only";
+}
+
+TEST_F(BattleAttackTest, AStraightBulletHurtsTheFirstOpponentInItsWayAndPassesItsOwnSide) {
+    BuildWorld({"Test.Bullet"});
+    StartBattle();
+    Character* shooter = Spawn("Test.Shooter", {0.f, 0.f, 0.f}, true);
+    Character* friendly = Spawn("Test.Dummy", {0.f, 1.5f, 0.f}, true);
+    Character* blocker = Spawn("Test.Dummy", {0.f, 3.f, 0.f}, false);
+    Character* aimedAt = Spawn("Test.Dummy", {0.f, 6.f, 0.f}, false);
+    blocker->stateManager()->SetEnabled(false);
+    aimedAt->stateManager()->SetEnabled(false);
+    Frame();
+    Game::Bullet* bullet = Fire("Test.Bullet", *shooter, *aimedAt);
+    EXPECT_EQ(Game::Bullet::liveCount(), 1);
+    Engine::Engine::Advance(1.f);
+    EXPECT_FLOAT_EQ(Lost(friendly), 0.f);
+    EXPECT_FLOAT_EQ(Lost(blocker), 10.f);
+    EXPECT_FLOAT_EQ(Lost(aimedAt), 0.f);
+    EXPECT_EQ(Game::Bullet::liveCount(), 0);
+    EXPECT_FALSE(bullet->gameObject()->activeSelf()) << "back to the pool once its hit effect played";
+
+    // One that finds nobody is back after its 3 s.
+    Character* away = Spawn("Test.Dummy", {100.f, 0.f, 0.f}, false);
+    bullet = Fire("Test.Bullet", *shooter, *away);
+    Engine::Engine::Advance(2.9f);
+    EXPECT_TRUE(bullet->gameObject()->activeSelf());
+    Engine::Engine::Advance(0.2f);
+    EXPECT_FALSE(bullet->gameObject()->activeSelf());
+}
+
+// It may come back to one it hit before, but never turns twice in a row toward the same one.
+TEST_F(BattleAttackTest, ARicochetHitsAtMostThreeAndStopsWithNobodyNear) {
+    struct Case {
+        const char* name;
+        std::vector<Engine::Vector3> enemies;
+        int hits;
+    };
+    const Case cases[] = {
+        {"a crowd of four within reach", {{0.f, 3.f, 0.f}, {1.2f, 3.5f, 0.f}, {-1.2f, 3.8f, 0.f}, {0.f, 4.6f, 0.f}}, 3},
+        {"one alone", {{0.f, 3.f, 0.f}, {6.f, 3.f, 0.f}}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BuildWorld({"Test.Ricochet"});
+        StartBattle();
+        Character* shooter = Spawn("Test.Shooter", {0.f, 0.f, 0.f}, true);
+        std::vector<Character*> enemies;
+        for (Engine::Vector3 at : c.enemies) {
+            enemies.push_back(Spawn("Test.Dummy", at, false));
+            enemies.back()->stateManager()->SetEnabled(false);
+        }
+        Frame();
+        Fire<Game::RicochetBullet>("Test.Ricochet", *shooter, *enemies.front());
+        Engine::Engine::Advance(2.f);
+        float lost = 0.f;
+        for (Character* enemy : enemies) lost += Lost(enemy);
+        EXPECT_FLOAT_EQ(lost, 10.f * float(c.hits));
+        EXPECT_EQ(Game::Bullet::liveCount(), 0);
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(BattleAttackTest, AHatHitsFliesBackAndIsCaughtByItsThrower) {
+    BuildWorld({"Test.Hat"});
+    StartBattle();
+    Character* thrower = Spawn("Test.Shooter", {0.f, 4.f, 0.f}, false);
+    Character* player = Spawn("Test.Dummy", {0.f, 0.f, 0.f}, true);
+    thrower->stateManager()->SetEnabled(false);
+    Frame();
+    auto* hat = Fire<Game::HatBullet>("Test.Hat", *thrower, *player);
+    Engine::Engine::Advance(0.8f);
+    EXPECT_FLOAT_EQ(Lost(player), 10.f);
+    EXPECT_TRUE(hat->isTurnBack());
+    Engine::Engine::Advance(1.f);
+    EXPECT_FALSE(hat->gameObject()->activeSelf()) << "caught";
+    EXPECT_FLOAT_EQ(Lost(player), 10.f) << "one hit only";
+    EXPECT_FALSE(hat->isTurnBack());
+}
+
+TEST_F(BattleAttackTest, AFlameTicksOnEntryThenEveryIntervalAndGoesOutWithNobodyLeftInside) {
+    auto config = std::make_shared<Game::CharacterConfig>();
+    Quorix::Framework::FieldCodec::Decode(nlohmann::json{{"_attackDamage", 20}, {"_type", 1}}, *config);
+    Unit("Victim", {{"_health", 25}, {"_attackRange", 0.1}, {"_attackRate", 100}});
+    BuildWorld();
+    StartBattle();
+    Character* owner = Spawn("Test.Shooter", {0.f, 0.f, 0.f}, true);
+    // The flame: a trigger zone on a child of the unit, reaching 3 units up.
+    auto* flame = GameObject::Create("Flame", owner->transform());
+    auto* zone = GameObject::Create("Zone", flame->transform());
+    zone->transform()->SetLocalPosition({0.f, 1.5f, 0.f});
+    auto* box = zone->AddComponent<Engine::BoxCollider2D>();
+    box->SetSize({1.f, 3.f});
+    box->SetIsTrigger(true);
+    auto* burner = zone->AddComponent<Game::FlameBullet>(owner, flame, nullptr);
+    Character* victim = Spawn("Test.Victim", {0.f, 2.f, 0.f}, false);
+    victim->stateManager()->SetEnabled(false);
+    Frame();
+    Frame();
+    // The shooter's final damage of 10 (its config) x 0.5 s a tick.
+    EXPECT_FLOAT_EQ(burner->damagePerTick(), 5.f);
+    EXPECT_FLOAT_EQ(Lost(victim), 5.f) << "a tick on entry";
+    Engine::Engine::Advance(0.5f);
+    EXPECT_FLOAT_EQ(Lost(victim), 10.f);
+    EXPECT_TRUE(victim->isHitTVShown()) << "burnt enemies show the flame-hit effect";
+    Engine::Engine::Advance(0.4f);
+    EXPECT_FALSE(victim->isHitTVShown());
+    Engine::Engine::Advance(1.6f);
+    EXPECT_FLOAT_EQ(Lost(victim), 25.f) << "burnt to death";
+    EXPECT_FALSE(flame->activeSelf()) << "out, with nobody alive inside";
+}
+
+}  // namespace
