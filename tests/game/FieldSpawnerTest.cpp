@@ -100,8 +100,9 @@ TEST_F(FieldSpawnerTest, BadSavedEntriesAreSkippedWithALogAndTheNextSaveIsClean)
     Start(2, true);
 
     EXPECT_EQ(Occupied(), (std::vector<std::string>{"3:r1", "14:m2"}));
-    EXPECT_EQ(log.Count(LogLevel::Error), 4) << "one line per skipped entry";
-    EXPECT_TRUE(log.Contains("type 7 level 0"));
+    // The kinds no player unit has are dropped on load, in one line; the spawner names the others.
+    EXPECT_EQ(log.Count(LogLevel::Error), 3);
+    EXPECT_TRUE(log.Contains("2 board entries were no player unit"));
     EXPECT_TRUE(log.Contains("Ranged level 4"));
     EXPECT_TRUE(log.Contains("Melee level 1"));
     Restart();
