@@ -20,14 +20,6 @@ namespace {
 namespace fs = std::filesystem;
 using json = nlohmann::json;
 
-// FNV-1a: a fixed, documented checksum, so a record written by one build is checked the same way by
-// the next one.
-std::uint64_t Checksum(std::string_view bytes) {
-    std::uint64_t h = 0xcbf29ce484222325ull;
-    for (unsigned char c : bytes) h = (h ^ c) * 0x100000001b3ull;
-    return h;
-}
-
 fs::path Staged(const fs::path& folder, std::string_view name) {
     return folder / (std::string(name) + AtomicFileSet::kStagedSuffix);
 }
@@ -84,6 +76,12 @@ void RemoveStrayStaged(const fs::path& folder) {
 }
 
 }  // namespace
+
+std::uint64_t AtomicFileSet::Checksum(std::string_view bytes) {
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    for (unsigned char c : bytes) h = (h ^ c) * 0x100000001b3ull;
+    return h;
+}
 
 void AtomicFileSet::Recover(const fs::path& folder) {
     const fs::path record = folder / kRecordName;

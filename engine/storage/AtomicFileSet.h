@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <span>
 #include <string>
@@ -30,6 +31,10 @@ public:
     // True once the new generation is committed. False with the reason in `error` when it could not
     // be, in which case every target is untouched. Finishes an interrupted commit first.
     static bool Commit(const std::filesystem::path& folder, std::span<const Entry> entries, std::string* error);
+
+    // The checksum the record keeps of each staged file (64-bit FNV-1a, fixed so that one build can
+    // check what another wrote).
+    static std::uint64_t Checksum(std::string_view bytes);
 
     // Completes a commit whose record survived a crash, or discards staged files without one. Call
     // before reading files of the folder; cheap when there is nothing to do. Problems are logged.
