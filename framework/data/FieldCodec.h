@@ -178,8 +178,11 @@ template <class T>
 void FieldCodec::Reader::Read(std::string_view name, T& field, bool required) {
     auto it = _object.find(std::string(name));
     if (it == _object.end()) {
-        if (required) Detail::Within(name, _issues, [] { throw FieldError("missing"); });
-        return;
+        if (!required) return;
+        // Even when lenient: without it the whole record is void, so the error goes to its caller.
+        FieldError missing("missing");
+        missing.Enclose(name);
+        throw missing;
     }
     // Every decode below leaves the field as it was when it throws, so lenient needs no undo here.
     Detail::Within(name, _issues, [&] { Decode(*it, field, _issues); });
