@@ -51,13 +51,9 @@ private:
             error = path + ": not found in the assets";
             return false;
         }
-        auto asset = std::make_unique<T>();
-        try {
-            const nlohmann::json document = nlohmann::json::parse(*text);
-            if (!document.is_object()) throw FieldError("the top level is not an object");
-            FieldCodec::Decode(document, *asset);
-        } catch (const std::exception& e) {
-            error = path + ": " + e.what();
+        std::unique_ptr<T> asset = Parse(*text, error);
+        if (!asset) {
+            error = path + ": " + error;
             return false;
         }
         s_instance = std::move(asset);
@@ -71,9 +67,23 @@ private:
         return true;
     }
 
+    static std::unique_ptr<T> Parse(const std::string& text, std::string& error) {
+        auto asset = std::make_unique<T>();
+        try {
+            const nlohmann::json document = nlohmann::json::parse(text);
+            if (!document.is_object()) throw FieldError("the top level is not an object");
+            FieldCodec::Decode(document, *asset);
+        } catch (const std::exception& e) {
+            error = e.what();
+            return nullptr;
+        }
+        return asset;
+    }
+    static bool Check(const std::string& text, std::string& error) { return Parse(text, error) != nullptr; }
+
     static inline std::unique_ptr<const T> s_instance;
     static inline std::vector<std::unique_ptr<const T>> s_retired;
-    static inline const bool s_registered = AssetSingletonRegistry::Register(resourcePath(), &TryLoad);
+    static inline const bool s_registered = AssetSingletonRegistry::Register(resourcePath(), &TryLoad, &Check);
 };
 
 }  // namespace Quorix::Framework

@@ -11,12 +11,20 @@ class AssetSingletonRegistry {
 public:
     // Loads the asset if it is not loaded yet; false with the reason when it is missing or malformed.
     using Validate = bool (*)(std::string& error);
+    // Reads a document as the asset's loader does, without keeping it; false with the reason.
+    using Check = bool (*)(const std::string& text, std::string& error);
 
-    static bool Register(std::string resourcePath, Validate validate);
+    static bool Register(std::string resourcePath, Validate validate, Check check);
 
     // Loads every registered asset; returns one line per asset that is missing or malformed (file and
     // reason), each also logged as an error. The application stops when the list is not empty.
     static std::vector<std::string> ValidateAll();
+
+    // Every registered asset's resource path, sorted.
+    static std::vector<std::string> resourcePaths();
+    // Reads `text` as the asset at `resourcePath` would be read; false with the reason when it would
+    // be refused (or no such asset is registered). For the fuzz targets.
+    static bool CheckText(const std::string& resourcePath, const std::string& text, std::string& error);
 };
 
 }  // namespace Quorix::Framework

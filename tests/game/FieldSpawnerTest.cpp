@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -54,6 +58,32 @@ TEST_F(FieldSpawnerTest, TheFirstGuidedLevelPlacesTwoEqualRangedUnitsAndSavesThe
     ASSERT_EQ(DataField::data().size(), 15u);
     EXPECT_EQ(DataField::data()[2], CharacterData(CharacterType::Ranged, 0));
     EXPECT_EQ(DataField::data()[12], CharacterData(CharacterType::Ranged, 0));
+}
+
+// The first frame places the two guided units and announces the start: three board saves, which
+// reach the disk as one write of each changed block at the end of the frame.
+TEST_F(FieldSpawnerTest, ANewPlayersFirstFrameWritesEachBlockAtMostOnce) {
+    const std::filesystem::path folder = Quorix::Framework::QDataHelper::rootFolderPath();
+    std::filesystem::create_directories(folder);
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, folder.c_str(), IN_MOVED_TO | IN_CLOSE_WRITE), 0);
+    Start(0, false);
+
+    std::map<std::string, int> writes;  // a block file replaced or written in place
+    alignas(inotify_event) char buffer[16384];
+    for (ssize_t n; (n = ::read(watch, buffer, sizeof buffer)) > 0;) {
+        for (char* p = buffer; p < buffer + n;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(p);
+            const std::string name = event->len ? event->name : "";
+            const bool staging = name.ends_with(".tmp") || name.ends_with(".next") || name.starts_with(".");
+            if (!staging && ((event->mask & IN_MOVED_TO) || (event->mask & IN_CLOSE_WRITE))) ++writes[name];
+            p += sizeof(inotify_event) + event->len;
+        }
+    }
+    ::close(watch);
+    EXPECT_EQ(writes[DataField::fileName()], 1);
+    for (const auto& [name, count] : writes) EXPECT_LE(count, 1) << name;
 }
 
 TEST_F(FieldSpawnerTest, TheSecondGuidedLevelDependsOnWhetherTheFirstMergeHappened) {

@@ -1,0 +1,23 @@
+// Settings assets as a modded or damaged install may ship them: the first byte picks the asset, the
+// rest is its JSON text, read exactly as the start-up check reads it.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "FuzzSupport.h"
+#include "content/ContentRegistry.h"
+#include "framework/singleton/AssetSingletonRegistry.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Fuzz::QuietLog();
+    // Links the content, so every settings asset the game uses is registered.
+    static const std::vector<std::string> s_assets = [] {
+        (void)&Content::RegisterAll;
+        return Quorix::Framework::AssetSingletonRegistry::resourcePaths();
+    }();
+    if (size == 0 || s_assets.empty()) return 0;
+    std::string error;
+    Quorix::Framework::AssetSingletonRegistry::CheckText(s_assets[data[0] % s_assets.size()],
+                                                         std::string(Fuzz::Text(data + 1, size - 1)), error);
+    return 0;
+}
