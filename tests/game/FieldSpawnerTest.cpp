@@ -142,6 +142,17 @@ TEST_F(FieldSpawnerTest, BadSavedEntriesAreSkippedWithALogAndTheNextSaveIsClean)
     EXPECT_EQ(DataField::data()[14], CharacterData(CharacterType::Melee, 2));
 }
 
+// A hostile file with a huge board list: one line for the whole tail beyond the board, not one per
+// entry.
+TEST_F(FieldSpawnerTest, AListFarLongerThanTheBoardIsOneLogLine) {
+    WriteBlockFile(DataField::fileName(), {{"_data", std::vector<nlohmann::json>(100000, Entry(1, 0))}});
+    LogCapture log;
+    Start(2, true);
+    EXPECT_EQ(Occupied().size(), 15u);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains("99985 saved units beyond the board, from saved slot 15 (Ranged level 0) on"));
+}
+
 TEST_F(FieldSpawnerTest, ACorruptBoardFileStartsEmptyAndIsOverwrittenClean) {
     WriteText(Quorix::Framework::QDataHelper::FilePath(DataField::fileName()), "\x9f\x01not cbor at all");
     LogCapture log;
