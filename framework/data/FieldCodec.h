@@ -153,6 +153,7 @@ void Within(std::string_view name, FieldIssues* issues, F&& decode, U&& undo) {
         e.Enclose(name);
         if (!issues) throw;
         undo();
+        issues->Enclose(mark, name);
         issues->Add(std::move(e));
         return;
     }

@@ -124,6 +124,7 @@ void QDataCommit::ForgetWorld() {
     }
     s_world.clear();
     s_failedChange.reset();
+    s_recoveredFolder.clear();  // the next world is a new start: it finishes what this one left
 }
 
 }  // namespace Quorix::Framework

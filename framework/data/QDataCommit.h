@@ -36,7 +36,7 @@ public:
     static bool CommitChanged();
     // Commits every block loaded in this world now.
     static bool CommitAll();
-    // Finishes or discards an interrupted commit of the current data folder, once per folder.
+    // Finishes or discards an interrupted commit of the current data folder, once per folder and world.
     static void RecoverFolder();
 
 private:
