@@ -10,12 +10,14 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Fuzz::QuietLog();
-    // Links the content, so every settings asset the game uses is registered.
+    // Registering the content links all of it, as the game does, so every settings asset the game
+    // uses is registered too.
     static const std::vector<std::string> s_assets = [] {
-        (void)&Content::RegisterAll;
+        Content::RegisterAll();
         return Quorix::Framework::AssetSingletonRegistry::resourcePaths();
     }();
-    if (size == 0 || s_assets.empty()) return 0;
+    Fuzz::Require(!s_assets.empty());
+    if (size == 0) return 0;
     std::string error;
     Quorix::Framework::AssetSingletonRegistry::CheckText(s_assets[data[0] % s_assets.size()],
                                                          std::string(Fuzz::Text(data + 1, size - 1)), error);
