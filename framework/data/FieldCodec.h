@@ -185,7 +185,8 @@ void FieldCodec::Reader::Read(std::string_view name, T& field, bool required) {
         missing.Enclose(name);
         throw missing;
     }
-    // Every decode below leaves the field as it was when it throws, so lenient needs no undo here.
+    // A decode that throws has left the field at its default (an optional empty), except a record
+    // missing a required field after others were read; records with required fields sit in lists.
     Detail::Within(name, _issues, [&] { Decode(*it, field, _issues); });
 }
 

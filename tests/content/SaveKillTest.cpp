@@ -151,7 +151,7 @@ TEST(SaveKillTest, AKillAtAnyMomentLeavesTheSavedEconomyConsistent) {
     ASSERT_GE(whole.highestLevel, 2) << "and merge";
 
     std::uniform_real_distribution<double> moment(0.0, runSeconds);
-    int violations = 0;
+    int violations = 0, interrupted = 0;
     std::vector<std::string> first;
     for (int kill = 0; kill < kills; ++kill) {
         if (kill % kKillsPerPlayer == 0) SeedPlayer(data);
@@ -159,13 +159,22 @@ TEST(SaveKillTest, AKillAtAnyMomentLeavesTheSavedEconomyConsistent) {
         std::this_thread::sleep_for(std::chrono::duration<double>(moment(rng)));
         ::kill(pid, SIGKILL);
         ::waitpid(pid, nullptr, 0);
+        // Caught between a commit's record and its last rename, or while staging: left for the next start.
+        for (const auto& entry : fs::directory_iterator(data / "Quorix.Framework")) {
+            const std::string name = entry.path().filename().string();
+            if (name == ".commit" || name.ends_with(".next")) {
+                ++interrupted;
+                break;
+            }
+        }
         const std::string why = Violation(ReadSaved(data));
         if (why.empty()) continue;
         ++violations;
         if (first.size() < 5) first.push_back("kill " + std::to_string(kill) + ": " + why);
     }
-    std::printf("SaveKillTest: %d kills (seed %u, runs of %.2f s), %d invariant violations\n", kills, seed,
-                runSeconds, violations);
+    std::printf("SaveKillTest: %d kills (seed %u, runs of %.2f s), %d in the middle of a commit, %d invariant "
+                "violations\n",
+                kills, seed, runSeconds, interrupted, violations);
     RecordProperty("kills", kills);
     RecordProperty("violations", violations);
     EXPECT_EQ(violations, 0) << ::testing::PrintToString(first);
