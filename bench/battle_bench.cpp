@@ -11,6 +11,8 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "AllocationCounter.h"
 #include "content/ContentRegistry.h"
@@ -97,7 +99,14 @@ struct World {
 
 void BM_BattleFrame(benchmark::State& state) {
     World world;
-    // Warm every pool (projectiles, numbers, sounds), the contact buffers and the text cache.
+    // Warm every pool (projectiles, numbers, sounds), the contact buffers and the text cache. Arrows
+    // and damage numbers are wanted in bursts (80 arrows in the air and those showing their hit, a
+    // number living over a second), so their pools get a head start.
+    std::vector<GamePoolItem*> copies;
+    for (const auto& [item, count] : {std::pair{Content::BattleTemplates::s_arrow, 400},
+                                      std::pair{Content::BattleTemplates::s_textDamage, 800}})
+        for (int i = 0; i < count; ++i) copies.push_back(GamePool::GetItem(item));
+    for (GamePoolItem* copy : copies) copy->cachedGameObject()->SetActive(false);
     for (int i = 0; i < 60 * 20; ++i) World::Step();
     constexpr int kCounted = 600;
     const long before = AllocationCounter::count();
