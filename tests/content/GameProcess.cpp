@@ -71,10 +71,3 @@ GameRun RunGame(const std::filesystem::path& workDir, const std::vector<std::str
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
 }
-
-void WriteBlock(const std::filesystem::path& dataDir, const std::string& name, const nlohmann::json& fields) {
-    std::filesystem::create_directories(dataDir / "Quorix.Framework");
-    const std::vector<std::uint8_t> bytes = nlohmann::json::to_cbor(fields);
-    std::ofstream(dataDir / "Quorix.Framework" / name, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-}

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "GameFiles.h"
 #include "GameProcess.h"
 
 namespace {
@@ -14,11 +15,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kScripts = fs::path(MV_SOURCE_DIR) / "tests" / "scripts";
-
-nlohmann::json ReadJson(const fs::path& path) {
-    std::ifstream in(path);
-    return nlohmann::json::parse(in, nullptr, false);
-}
 
 // "2:Ranged0" for each occupied player slot.
 std::vector<std::string> Units(const nlohmann::json& dump) {

@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "GameFiles.h"
 #include "GameProcess.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -43,13 +44,6 @@ constexpr int kBuyX = 290, kBuyY = 1825;
 constexpr int kCloseX = 910, kCloseY = 490;
 constexpr int kColumns[] = {193, 366, 540, 714, 887};
 constexpr int kRows[] = {1471, 1644};
-
-void WriteBlock(const fs::path& dataDir, const std::string& name, const nlohmann::json& fields) {
-    fs::create_directories(dataDir / "Quorix.Framework");
-    const std::vector<std::uint8_t> bytes = nlohmann::json::to_cbor(fields);
-    std::ofstream(dataDir / "Quorix.Framework" / name, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-}
 
 // A player past the tutorial with a full purse and an empty board.
 void SeedPlayer(const fs::path& dataDir) {
