@@ -5,6 +5,8 @@
 
 #include "content/battle/BattleArena.h"
 #include "content/battle/BattleDump.h"
+#include "content/battle/BattleScreen.h"
+#include "content/battle/BoosterTemplates.h"
 #include "content/battle/BattleTemplates.h"
 #include "content/field/BoardBuilder.h"
 #include "content/field/BoardEffects.h"
@@ -13,8 +15,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
+#include "engine/ui/core/Canvas.h"
+#include "engine/ui/core/RectTransform.h"
 #include "game/battle/roster/CharacterBattleManager.h"
 #include "game/core/boot/GameManager.h"
+#include "game/core/data/DataBattle.h"
+#include "game/economy/milestone/BattleProgressValues.h"
 #include "game/core/pool/GamePool.h"
 
 namespace Content {
@@ -42,6 +48,13 @@ void BuildArena(GameObject& root) {
     BoardBuilder::BuildFieldRenderer(root.transform());
     Game::FieldManager* board = BoardBuilder::BuildBoard(root.transform());
     root.AddComponent<BattleArena>(board, s_arenaFile.empty() ? ArenaSetup::Default() : ArenaSetup::Load(s_arenaFile));
+    BoosterTemplates::BuildRocketBullseye(root.transform());
+    // The battle screen, so the boosters can be fired on the arena's fight.
+    auto progress = std::make_shared<Game::BattleProgressValues>();
+    progress->SetLevel(Game::DataBattle::index().value(), 1, false);
+    GameObject* canvas = GameObject::Create<RectTransform>("Canvas", root.transform());
+    canvas->AddComponent<Canvas>();
+    BattleScreen::Build(canvas->transform(), progress);
     root.AddComponent<FieldDump>(board, camera);
     root.AddComponent<BattleDump>(camera);
 }

@@ -6,6 +6,7 @@
 
 #include "content/battle/BattleDump.h"
 #include "content/battle/BattleTemplates.h"
+#include "content/battle/BoosterTemplates.h"
 #include "content/field/BoardBuilder.h"
 #include "content/field/BoardEffects.h"
 #include "content/field/BoardLayout.h"
@@ -126,6 +127,7 @@ void BuildGame(GameObject& root) {
     BuildInput(root.transform(), camera, board);
     root.AddComponent<FieldDump>(board, camera);
     root.AddComponent<BattleDump>(camera);
+    BoosterTemplates::BuildRocketBullseye(root.transform());
     HomeScreen::Build(root);
 }
 
@@ -136,6 +138,7 @@ void RegisterGameScene() {
     BoardEffects::Register();
     FieldBubbleTemplate::Register();
     BattleTemplates::Register();
+    BoosterTemplates::Register();
     HomeScreen::Register();
     Game::AdsRewardLink::Bind(&ShowRewarded);
     Templates::Register("GameScene", BuildGame);

@@ -5,11 +5,13 @@
 
 #include "content/battle/BattleArt.h"
 #include "content/battle/BattleTemplates.h"
+#include "content/battle/BoosterTemplates.h"
 #include "content/units/UnitLadder.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/battle/attack/CharacterAttack.h"
+#include "game/battle/booster/CharacterBooster.h"
 #include "game/battle/character/CharacterAnimation.h"
 #include "game/battle/character/CharacterMovement.h"
 #include "game/battle/health/CharacterHealth.h"
@@ -139,6 +141,8 @@ void BuildUnit(GameObject& unit, const UnitDefinition& definition,
     unit.AddComponent<Game::CharacterAnimation>(figure, Game::CharacterAnimation::Configs{});
     unit.AddComponent<Game::CharacterAttack>(std::move(attack));
     unit.AddComponent<Game::CharacterRenderer>(root->transform(), healthBar->transform());
+    unit.AddComponent<Game::CharacterBooster>(BoosterTemplates::s_vfxAttackSpeed,
+                                              BoosterTemplates::BuildFreeze(unit.transform()));
 }
 
 void BuildPicture(GameObject& holder, const std::string& rig) {

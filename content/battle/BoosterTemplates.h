@@ -1,0 +1,28 @@
+#pragma once
+
+namespace Engine {
+class GameObject;
+class Transform;
+}  // namespace Engine
+
+namespace Content {
+
+// The boosters' world pieces: the rocket and its explosion, the knock-back wave, the boost aura a
+// boosted unit wears and the ice block over a frozen enemy, and the scene's launcher.
+class BoosterTemplates {
+public:
+    BoosterTemplates() = delete;
+
+    static constexpr const char* s_rocket = "Booster.Rocket";
+    static constexpr const char* s_explosion = "Booster.Explosion";
+    static constexpr const char* s_knockBack = "Booster.KnockBack";
+    static constexpr const char* s_vfxAttackSpeed = "Booster.VfxAttackSpeed";
+
+    static void Register();
+    // The freeze effect of a unit, under `parent`, hidden.
+    static Engine::GameObject* BuildFreeze(Engine::Transform* parent);
+    // The scene's "RocketBullseye", launching from below the player's rows.
+    static void BuildRocketBullseye(Engine::Transform* parent);
+};
+
+}  // namespace Content
