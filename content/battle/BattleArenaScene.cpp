@@ -6,6 +6,7 @@
 #include "content/battle/BattleArena.h"
 #include "content/battle/BattleDump.h"
 #include "content/battle/BattleScreen.h"
+#include "content/battle/BossTemplates.h"
 #include "content/battle/BoosterTemplates.h"
 #include "content/battle/BattleTemplates.h"
 #include "content/field/BoardBuilder.h"
@@ -34,6 +35,7 @@ std::vector<Game::GamePoolConfig> PoolConfigs() {
     std::vector<Game::GamePoolConfig> configs;
     UnitCatalogue::AddPoolConfigs(configs);
     BattleTemplates::AddPoolConfigs(configs);
+    BossTemplates::AddPoolConfigs(configs);
     configs.emplace_back(BoardEffects::s_mergeHint, false);
     return configs;
 }
@@ -42,7 +44,8 @@ void BuildArena(GameObject& root) {
     BattleTemplates::ApplyLayerCollisions();
     GameObject::Create("GamePool", root.transform())->AddComponent<Game::GamePool>(PoolConfigs());
     UnitCatalogue::AddRegistry(*GameObject::Create("CharacterManager", root.transform()));
-    GameObject::Create("GameManager", root.transform())->AddComponent<Game::GameManager>();
+    GameObject* gameManager = GameObject::Create("GameManager", root.transform());
+    BossTemplates::BuildReferencePoints(gameManager->transform(), *gameManager->AddComponent<Game::GameManager>());
     GameObject::Create("CharacterBattleManager", root.transform())->AddComponent<Game::CharacterBattleManager>();
     Camera* camera = BoardBuilder::BuildCamera(root.transform());
     BoardBuilder::BuildFieldRenderer(root.transform());

@@ -7,6 +7,7 @@
 #include "content/battle/BattleDump.h"
 #include "content/battle/BattleTemplates.h"
 #include "content/battle/BoosterTemplates.h"
+#include "content/battle/BossTemplates.h"
 #include "content/field/BoardBuilder.h"
 #include "content/field/BoardEffects.h"
 #include "content/field/BoardLayout.h"
@@ -66,6 +67,7 @@ std::vector<Game::GamePoolConfig> PoolConfigs() {
     std::vector<Game::GamePoolConfig> configs;
     UnitCatalogue::AddPoolConfigs(configs);
     BattleTemplates::AddPoolConfigs(configs);
+    BossTemplates::AddPoolConfigs(configs);
     configs.emplace_back(BoardEffects::s_merge, false);
     configs.emplace_back(BoardEffects::s_mergeHint, false);
     configs.emplace_back(BattleResultPopupTemplate::s_celebration, false);
@@ -139,6 +141,7 @@ void RegisterGameScene() {
     FieldBubbleTemplate::Register();
     BattleTemplates::Register();
     BoosterTemplates::Register();
+    BossTemplates::Register();
     HomeScreen::Register();
     Game::AdsRewardLink::Bind(&ShowRewarded);
     Templates::Register("GameScene", BuildGame);

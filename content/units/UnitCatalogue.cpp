@@ -12,6 +12,12 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "game/battle/attack/CharacterAttack.h"
 #include "game/battle/booster/CharacterBooster.h"
+#include "game/battle/boss/BossPumpkinSkill.h"
+#include "game/battle/boss/BossRageSkill.h"
+#include "game/battle/boss/CharacteSkillHealing.h"
+#include "game/battle/boss/CharacterSkillSaw.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Log.h"
 #include "game/battle/character/CharacterAnimation.h"
 #include "game/battle/character/CharacterMovement.h"
 #include "game/battle/health/CharacterHealth.h"
@@ -48,6 +54,14 @@ constexpr float kBodyRadius = 0.42f;
 constexpr Color kShadow{0.f, 0.f, 0.f, 0.28f};
 // Canvas units per rig unit of the menu pictures.
 constexpr float kPicturePixelsPerUnit = 140.f;
+// The saw sits ahead of the figure, low, where it meets the first rank of player units.
+constexpr Vector3 kSawOffset{0.f, -0.45f, 0.f};
+constexpr float kSawRadius = 0.55f;
+constexpr Color kSawBlade{0.78f, 0.8f, 0.86f, 1.f};
+constexpr Color kSawEdge{0.35f, 0.36f, 0.42f, 1.f};
+// A healer gives every enemy 5 % of its max health every 2 s.
+constexpr float kHealerShare = 0.05f;
+constexpr float kHealerInterval = 2.f;
 
 // The health bar: a dark back, the trailing bar and the foreground bar, both growing from the left.
 Game::CharacterHealthBar* BuildHealthBar(GameObject& healthBar) {
@@ -88,6 +102,38 @@ GameObject* BuildFlameHit(Transform* parent) {
     fire->emission().SetRateOverTime(70.f);
     go->SetActive(false);
     return go;
+}
+
+// A spinning blade in front of the saw enemy, cutting what stands in its trigger.
+Component* BuildSaw(Transform* parent, Game::Character* owner) {
+    auto* saw = GameObject::Create("Saw", parent);
+    saw->SetLayer(LayerMask::NameToLayer(BattleTemplates::s_layer));
+    saw->transform()->SetLocalPosition(kSawOffset);
+    auto* collider = saw->AddComponent<CircleCollider2D>();
+    collider->SetRadius(kSawRadius);
+    collider->SetIsTrigger(true);
+    ShapeRenderer* blade = BattleArt::Shape(saw->transform(), "Blade", BattleArt::s_orderProjectiles);
+    blade->SetRing(0.08f, 0.32f);
+    blade->SetColor(kSawBlade);
+    blade->SetOutline(kSawEdge, 0.04f);
+    auto* component = saw->AddComponent<Game::CharacterSkillSaw>(owner);
+    component->SetEnabled(false);
+    return component;
+}
+
+// The skill components a unit's definition names.
+void AddSkill(GameObject& unit, const UnitDefinition& definition, GameObject* figure) {
+    const std::string& skill = definition.skill;
+    if (skill.empty() || skill == "saw") return;
+    if (skill == "pumpkin") {
+        unit.AddComponent<Game::BossPumpkinSkill>(Game::BossPumpkinSkill::Settings{BattleTemplates::s_pumpkin});
+    } else if (skill == "rage") {
+        unit.AddComponent<Game::BossRageSkill>(Game::BossRageSkill::Settings{});
+    } else if (skill == "healer") {
+        unit.AddComponent<Game::CharacteSkillHealing>(figure, kHealerShare, kHealerInterval);
+    } else {
+        Log::Error("Unit " + definition.config.id() + ": unknown skill '" + skill + "'; it fights without one");
+    }
 }
 
 void BuildUnit(GameObject& unit, const UnitDefinition& definition,
@@ -133,6 +179,7 @@ void BuildUnit(GameObject& unit, const UnitDefinition& definition,
         BattleTemplates::BuildFlame(unit.transform(), character);
         attack.flameBullet = unit.transform()->Find("Flame")->gameObject();
     }
+    if (definition.bulletType == Game::BulletType::Saw) attack.skillSaw = BuildSaw(unit.transform(), character);
     const std::string* spawnItem =
         definition.enemySpawnItem.empty() ? nullptr : Game::CharacterManager::GetPoolById(definition.enemySpawnItem);
     unit.AddComponent<Game::CharacterStateManager>(spawnItem ? *spawnItem : std::string());
@@ -143,6 +190,7 @@ void BuildUnit(GameObject& unit, const UnitDefinition& definition,
     unit.AddComponent<Game::CharacterRenderer>(root->transform(), healthBar->transform());
     unit.AddComponent<Game::CharacterBooster>(BoosterTemplates::s_vfxAttackSpeed,
                                               BoosterTemplates::BuildFreeze(unit.transform()));
+    AddSkill(unit, definition, root);
 }
 
 void BuildPicture(GameObject& holder, const std::string& rig) {
