@@ -12,7 +12,10 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "game/battle/attack/CharacterAttack.h"
 #include "game/battle/booster/CharacterBooster.h"
+#include "game/battle/boss/BossAnimation.h"
+#include "game/battle/boss/BossChaseSkill.h"
 #include "game/battle/boss/BossPumpkinSkill.h"
+#include "game/battle/boss/BossTakeDamge.h"
 #include "game/battle/boss/BossRageSkill.h"
 #include "game/battle/boss/CharacteSkillHealing.h"
 #include "game/battle/boss/CharacterSkillSaw.h"
@@ -62,6 +65,10 @@ constexpr Color kSawEdge{0.35f, 0.36f, 0.42f, 1.f};
 // A healer gives every enemy 5 % of its max health every 2 s.
 constexpr float kHealerShare = 0.05f;
 constexpr float kHealerInterval = 2.f;
+// The charge hurts what the boss's whole bulk runs into.
+constexpr float kChargeRadius = 0.9f;
+constexpr Color kGored{0.75f, 0.6f, 0.45f, 0.8f};
+constexpr Vector3 kHatSpawn{0.f, 0.9f, 0.f};
 
 // The health bar: a dark back, the trailing bar and the foreground bar, both growing from the left.
 Game::CharacterHealthBar* BuildHealthBar(GameObject& healthBar) {
@@ -121,11 +128,46 @@ Component* BuildSaw(Transform* parent, Game::Character* owner) {
     return component;
 }
 
+// The charging boss's pieces: its hitbox, the dust it raises and where its hat leaves its hand.
+void AddChase(GameObject& unit, Game::Character* boss) {
+    unit.AddComponent<Game::BossAnimation>(Game::BossAnimation::Configs{});
+    auto* hitbox = GameObject::Create("BossTakeDamge", unit.transform());
+    hitbox->SetLayer(LayerMask::NameToLayer(BattleTemplates::s_layer));
+    auto* collider = hitbox->AddComponent<CircleCollider2D>();
+    collider->SetRadius(kChargeRadius);
+    collider->SetIsTrigger(true);
+    auto* take = hitbox->AddComponent<Game::BossTakeDamge>(boss);
+    take->SetEnabled(false);
+    auto* gored = GameObject::Create("VfxGored", unit.transform());
+    gored->transform()->SetLocalPosition({0.f, -0.5f, 0.f});
+    auto* dust = gored->AddComponent<ParticleSystem>();
+    dust->SetSortingOrder(BattleArt::s_orderEffects);
+    dust->SetShape(ParticleShape::Circle(0.5f));
+    dust->SetMaxParticles(40);
+    dust->SetStartSpeed({0.5f, 1.5f});
+    dust->SetStartSize({0.2f, 0.4f});
+    dust->SetStartLifetime({0.3f, 0.6f});
+    dust->SetStartColor(kGored);
+    dust->SetColorOverLifetime(Color::white(), Color(1.f, 1.f, 1.f, 0.f));
+    dust->emission().SetRateOverTime(60.f);
+    gored->SetActive(false);
+    auto* hand = GameObject::Create("BulletSpawnPoint", unit.transform());
+    hand->transform()->SetLocalPosition(kHatSpawn);
+    Game::BossChaseSkill::Settings settings;
+    settings.hatTemplateRef = BattleTemplates::s_hat;
+    settings.bulletSpawnPoint = hand->transform();
+    settings.vfxGored = gored;
+    settings.bossTakeDamge = take;
+    unit.AddComponent<Game::BossChaseSkill>(settings);
+}
+
 // The skill components a unit's definition names.
 void AddSkill(GameObject& unit, const UnitDefinition& definition, GameObject* figure) {
     const std::string& skill = definition.skill;
     if (skill.empty() || skill == "saw") return;
-    if (skill == "pumpkin") {
+    if (skill == "chase") {
+        AddChase(unit, unit.GetComponent<Game::Character>());
+    } else if (skill == "pumpkin") {
         unit.AddComponent<Game::BossPumpkinSkill>(Game::BossPumpkinSkill::Settings{BattleTemplates::s_pumpkin});
     } else if (skill == "rage") {
         unit.AddComponent<Game::BossRageSkill>(Game::BossRageSkill::Settings{});

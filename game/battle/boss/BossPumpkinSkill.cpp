@@ -29,7 +29,7 @@ void BossPumpkinSkill::Start() {
     _timer = _settings.startDelay;
     const char* missing = !_character                            ? "its unit"
                           : !GameManager::pumpkinBulletStart()   ? "the scene's pumpkinBulletStart point"
-                          : !Engine::Templates::Has(_settings.skillTemplate) ? "its pumpkin template"
+                          : !GamePool::HasItem(_settings.skillTemplate) ? "its pumpkin template"
                                                                  : nullptr;
     if (!missing) return;
     const std::string id = _character ? _character->config().id() : "?";
