@@ -69,6 +69,9 @@ constexpr float kHealerInterval = 2.f;
 constexpr float kChargeRadius = 0.9f;
 constexpr Color kGored{0.75f, 0.6f, 0.45f, 0.8f};
 constexpr Vector3 kHatSpawn{0.f, 0.9f, 0.f};
+// The skill starts over whenever this runs out: it must outlast three throws (6 s), the walk (2 s)
+// and the charge with its rest, or the charge never comes.
+constexpr float kChaseCooldown = 12.f;
 
 // The health bar: a dark back, the trailing bar and the foreground bar, both growing from the left.
 Game::CharacterHealthBar* BuildHealthBar(GameObject& healthBar) {
@@ -154,6 +157,7 @@ void AddChase(GameObject& unit, Game::Character* boss) {
     auto* hand = GameObject::Create("BulletSpawnPoint", unit.transform());
     hand->transform()->SetLocalPosition(kHatSpawn);
     Game::BossChaseSkill::Settings settings;
+    settings.skillCooldown = kChaseCooldown;
     settings.hatTemplateRef = BattleTemplates::s_hat;
     settings.bulletSpawnPoint = hand->transform();
     settings.vfxGored = gored;

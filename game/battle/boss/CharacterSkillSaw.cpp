@@ -70,6 +70,8 @@ Engine::Routine CharacterSkillSaw::Cut() {
     for (;;) {
         co_await Engine::WaitWhile([this] { return _pauseSaw; });
         co_await Engine::WaitSeconds{_intervalTime};
+        // Frozen during the wait: the blade stood still, so it cut nothing.
+        if (_pauseSaw) continue;
         for (const Engine::Ref<Character>& ref : _damagableLists)
             if (Character* unit = ref.get()) Tick(*unit);
         std::erase_if(_damagableLists, [](const Engine::Ref<Character>& ref) {
