@@ -6,8 +6,10 @@
 #include "game/core/data/DataBattle.h"
 #include "game/core/data/DataMaster.h"
 #include "game/core/registry/FactoryTemplate.h"
+#include "game/economy/result/BattleResultFactorLink.h"
 #include "services/ads/AdsStartup.h"
 #include "services/ads/game/AdsGameLink.h"
+#include "services/remote/RemoteConfig.h"
 #include "services/ui/UINotificationText.h"
 
 namespace Content {
@@ -19,6 +21,11 @@ void InstallStartupHooks() {
     Quorix::Sdk::AdsStartup::Run(Game::DataMaster::adInterSkip());
     Quorix::Sdk::AdsGameLink::BindLevelIndex([] { return Game::DataBattle::index().value(); });
     Quorix::Sdk::UINotificationText::SetTemplateName(Game::FactoryTemplate::uiNotificationText());
+    // Read at every result, so a newly loaded remote record pays from the next result on.
+    Game::BattleResultFactorLink::Bind([] {
+        const Quorix::Sdk::BattleResultFactor& factor = Quorix::Sdk::RemoteConfig::CONFIG().battleResultFactor;
+        return Game::BattleResultFactorLink::Factors{factor.coinWinFactor, factor.coinLoseFactor};
+    });
     s_listener = Engine::SceneManager::AddSceneLoadedListener([](Engine::Scene&) {
         if (s_listener < 0) return;
         Engine::SceneManager::RemoveListener(s_listener);

@@ -6,7 +6,6 @@
 #include "content/battle/BattleArena.h"
 #include "content/battle/BattleDump.h"
 #include "content/battle/BattleScreen.h"
-#include "content/battle/BossTemplates.h"
 #include "content/battle/BoosterTemplates.h"
 #include "content/battle/BattleTemplates.h"
 #include "content/field/BoardBuilder.h"
@@ -31,11 +30,27 @@ using namespace Engine;
 
 std::string s_arenaFile;
 
+// The points the boss skills aim at, on the arena's grids: pumpkins leave from above the enemy
+// rows, a charging boss stops in the enemy half and charges down to the player's back row.
+constexpr Vector3 kPumpkinBulletStart{0.f, 6.5f, 0.f};
+constexpr Vector3 kBossPos{0.f, 3.f, 0.f};
+constexpr Vector3 kChaseSkillEnd{0.f, -3.5f, 0.f};
+
+void BuildBossPoints(Transform* parent, Game::GameManager& gameManager) {
+    auto point = [parent](const char* name, Vector3 at) {
+        auto* go = GameObject::Create(name, parent);
+        go->transform()->SetPosition(at);
+        return go->transform();
+    };
+    gameManager.SetPumpkinBulletStart(point("PumpkinBulletStart", kPumpkinBulletStart));
+    gameManager.SetBossPos(point("BossPos", kBossPos));
+    gameManager.SetChaseSkillEnd(point("ChaseSkillEnd", kChaseSkillEnd));
+}
+
 std::vector<Game::GamePoolConfig> PoolConfigs() {
     std::vector<Game::GamePoolConfig> configs;
     UnitCatalogue::AddPoolConfigs(configs);
     BattleTemplates::AddPoolConfigs(configs);
-    BossTemplates::AddPoolConfigs(configs);
     configs.emplace_back(BoardEffects::s_mergeHint, false);
     return configs;
 }
@@ -45,7 +60,7 @@ void BuildArena(GameObject& root) {
     GameObject::Create("GamePool", root.transform())->AddComponent<Game::GamePool>(PoolConfigs());
     UnitCatalogue::AddRegistry(*GameObject::Create("CharacterManager", root.transform()));
     GameObject* gameManager = GameObject::Create("GameManager", root.transform());
-    BossTemplates::BuildReferencePoints(gameManager->transform(), *gameManager->AddComponent<Game::GameManager>());
+    BuildBossPoints(gameManager->transform(), *gameManager->AddComponent<Game::GameManager>());
     GameObject::Create("CharacterBattleManager", root.transform())->AddComponent<Game::CharacterBattleManager>();
     Camera* camera = BoardBuilder::BuildCamera(root.transform());
     BoardBuilder::BuildFieldRenderer(root.transform());

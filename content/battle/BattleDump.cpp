@@ -9,6 +9,7 @@
 #include "game/battle/booster/CharacterBooster.h"
 #include "game/battle/character/Character.h"
 #include "game/battle/character/CharacterExtensions.h"
+#include "game/battle/flow/BattleLevel.h"
 #include "game/battle/flow/BattleStatic.h"
 #include "game/battle/health/CharacterHealth.h"
 #include "game/battle/projectile/Bullet.h"
@@ -28,7 +29,13 @@ void BattleDump::Awake() {
 void BattleDump::OnDestroy() { Engine::AutomationDump::RemoveSection(_section); }
 
 nlohmann::json BattleDump::Build() const {
+    const Game::BattleManager* manager = _battleManager.get();
+    const std::optional<bool> result = manager ? manager->result() : std::nullopt;
     return {{"state", EnumName(Game::GameManager::state())},
+            {"levelNumber", Game::BattleStatic::index + 1},
+            {"wave", Game::BattleStatic::wave()},
+            {"waveCount", Game::BattleLevel::WaveCount(Game::BattleStatic::index)},
+            {"result", result ? nlohmann::json(*result ? "win" : "lose") : nlohmann::json()},
             {"players", Units(Game::CharacterBattleManager::Players())},
             {"enemies", Units(Game::CharacterBattleManager::Enemies())},
             {"projectiles", Game::Bullet::liveCount() + Game::PumpkinBullet::liveCount()},

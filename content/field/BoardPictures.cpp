@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 
 #include "content/field/BoardLayout.h"
 
@@ -63,10 +64,12 @@ float Hash(int x, int y, std::uint32_t seed) {
     return float(h ^ (h >> 16)) / 4294967295.f;
 }
 
-// Smooth rolling patches from a few crossed waves.
+// Smooth rolling patches from a few crossed waves. They repeat every picture height along y, so the
+// battlefield's looping pictures join each other and the board's picture without a seam.
 float Patches(Vector2 p, float phase) {
-    return 0.5f + 0.25f * std::sin(p.x * 0.9f + phase) * std::cos(p.y * 0.7f - phase) +
-           0.25f * std::sin(p.x * 0.35f - p.y * 0.55f + 2.f * phase);
+    constexpr float kAlongY = 2.f * 6.2831853f / BoardPictures::s_backgroundSize.y;
+    return 0.5f + 0.25f * std::sin(p.x * 0.9f + phase) * std::cos(p.y * kAlongY - phase) +
+           0.25f * std::sin(p.x * 0.35f - p.y * kAlongY + 2.f * phase);
 }
 
 float SmoothStep(float edge0, float edge1, float x) {
@@ -74,7 +77,9 @@ float SmoothStep(float edge0, float edge1, float x) {
     return t * t * (3.f - 2.f * t);
 }
 
-BoardPictures::Picture Paint(const Theme& theme, std::uint32_t seed) {
+// The board's picture, with the road between the grids, or (`isLoop`) the ground beyond it, which
+// repeats along y and continues the board picture's far edge.
+BoardPictures::Picture Paint(const Theme& theme, std::uint32_t seed, bool isLoop) {
     std::vector<std::uint32_t> pixels(std::size_t(kBackgroundWidth) * kBackgroundHeight);
     const Vector2 size = BoardPictures::s_backgroundSize;
     const Vector2 origin{BoardLayout::s_cameraPosition.x - size.x / 2.f,
@@ -87,11 +92,12 @@ BoardPictures::Picture Paint(const Theme& theme, std::uint32_t seed) {
         for (int px = 0; px < kBackgroundWidth; ++px) {
             const Vector2 p{origin.x + (float(px) + 0.5f) / kBackgroundWidth * size.x,
                             origin.y - (float(py) + 0.5f) / kBackgroundHeight * size.y};
-            Color c = Color::Lerp(theme.top, theme.bottom, float(py) / float(kBackgroundHeight - 1));
+            Color c = isLoop ? theme.top
+                             : Color::Lerp(theme.top, theme.bottom, float(py) / float(kBackgroundHeight - 1));
             c = Color::Lerp(c, theme.patch, SmoothStep(0.35f, 0.9f, Patches(p, float(seed))));
             const float road =
                 1.f - SmoothStep(0.55f, 0.75f, std::fabs(p.y - roadY + 0.12f * std::sin(p.x * 1.3f)));
-            c = Color::Lerp(c, theme.road, road * 0.85f);
+            if (!isLoop) c = Color::Lerp(c, theme.road, road * 0.85f);
             if (Hash(px, py, seed) < theme.speckDensity) c = Color::Lerp(c, theme.speck, 0.55f);
             pixels[std::size_t(py) * kBackgroundWidth + std::size_t(px)] = Pack(c.WithAlpha(1.f));
         }
@@ -116,12 +122,113 @@ Vector2 ToNearestCell(Vector2 p, Vector2 center, int rows) {
     return {p.x - (center.x + (column - halfColumns) * s), p.y - (center.y - (row - halfRows) * s)};
 }
 
+constexpr int kDecorationPixels = 64;
+
+// What a decoration is drawn as: a clump of round leaves, a stone, a tree with a round crown, a
+// cactus, a pine, a stone with glowing cracks.
+enum class Decoration { Bush, Rock, Tree, Cactus, Pine, Ember };
+
+struct DecorationLook {
+    Decoration shape;
+    Color body, shade;
+};
+
+// The decorations of each background, in the order of the themes.
+constexpr DecorationLook kDecorations[][3] = {
+    {{Decoration::Bush, {0.22f, 0.46f, 0.20f}, {0.14f, 0.32f, 0.13f}},
+     {Decoration::Tree, {0.25f, 0.52f, 0.22f}, {0.40f, 0.27f, 0.15f}},
+     {Decoration::Rock, {0.55f, 0.55f, 0.52f}, {0.38f, 0.38f, 0.36f}}},
+    {{Decoration::Cactus, {0.36f, 0.55f, 0.28f}, {0.24f, 0.40f, 0.20f}},
+     {Decoration::Rock, {0.66f, 0.50f, 0.32f}, {0.48f, 0.35f, 0.22f}},
+     {Decoration::Bush, {0.58f, 0.55f, 0.30f}, {0.44f, 0.40f, 0.22f}}},
+    {{Decoration::Pine, {0.20f, 0.38f, 0.30f}, {0.92f, 0.95f, 1.f}},
+     {Decoration::Rock, {0.70f, 0.76f, 0.84f}, {0.50f, 0.56f, 0.66f}},
+     {Decoration::Bush, {0.80f, 0.86f, 0.94f}, {0.60f, 0.68f, 0.80f}}},
+    {{Decoration::Ember, {0.16f, 0.12f, 0.12f}, {1.f, 0.48f, 0.15f}},
+     {Decoration::Rock, {0.26f, 0.18f, 0.16f}, {0.14f, 0.10f, 0.10f}},
+     {Decoration::Pine, {0.12f, 0.09f, 0.09f}, {0.30f, 0.16f, 0.12f}}},
+};
+
+float Disc(Vector2 p, Vector2 centre, float radius) { return (p - centre).magnitude() - radius; }
+
+// Signed distance to the decoration's outline (p in -1 … 1, y up) and whether p is in its shaded part.
+float Outline(Decoration shape, Vector2 p, bool& shaded) {
+    switch (shape) {
+        case Decoration::Bush: {
+            const float d = std::min({Disc(p, {-0.4f, -0.35f}, 0.45f), Disc(p, {0.4f, -0.35f}, 0.45f),
+                                      Disc(p, {0.f, 0.05f}, 0.55f)});
+            shaded = p.y < -0.45f;
+            return d;
+        }
+        case Decoration::Rock: {
+            const Vector2 q{p.x / 0.9f, (p.y + 0.3f) / 0.55f};
+            shaded = p.y < -0.35f || p.x > 0.45f;
+            return q.magnitude() - 1.f;
+        }
+        case Decoration::Tree: {
+            const float trunk = std::max(std::fabs(p.x) - 0.14f, std::fabs(p.y + 0.6f) - 0.35f);
+            shaded = trunk < 0.f;
+            return std::min(trunk, Disc(p, {0.f, 0.2f}, 0.62f));
+        }
+        case Decoration::Cactus: {
+            const float stem = std::max(std::fabs(p.x) - 0.2f, std::fabs(p.y) - 0.85f);
+            const float left = std::max(std::fabs(p.x + 0.45f) - 0.14f, std::fabs(p.y - 0.1f) - 0.35f);
+            const float right = std::max(std::fabs(p.x - 0.45f) - 0.14f, std::fabs(p.y + 0.15f) - 0.3f);
+            const float arms = std::max(std::fabs(p.x) - 0.5f, std::fabs(p.y + 0.25f) - 0.1f);
+            shaded = p.x > 0.08f;
+            return std::min({stem, left, right, arms});
+        }
+        case Decoration::Pine: {
+            // Three stacked triangles; the top of each is capped (snow, or a lighter crown).
+            float d = 1.f;
+            for (int i = 0; i < 3; ++i) {
+                const float top = 0.9f - 0.45f * float(i), height = 0.7f;
+                const float t = (top - p.y) / height;
+                if (t < 0.f || t > 1.f) continue;
+                d = std::min(d, std::fabs(p.x) - 0.25f - 0.45f * t);
+                if (t < 0.25f && std::fabs(p.x) < 0.25f + 0.45f * t) shaded = true;
+            }
+            const float trunk = std::max(std::fabs(p.x) - 0.1f, std::fabs(p.y + 0.85f) - 0.15f);
+            return std::min(d, trunk);
+        }
+        case Decoration::Ember: {
+            const Vector2 q{p.x / 0.85f, (p.y + 0.25f) / 0.6f};
+            shaded = std::fabs(std::sin(p.x * 9.f + p.y * 5.f)) < 0.18f;
+            return q.magnitude() - 1.f;
+        }
+    }
+    return 1.f;
+}
+
+BoardPictures::Picture PaintDecoration(const DecorationLook& look) {
+    std::vector<std::uint32_t> pixels(std::size_t(kDecorationPixels) * kDecorationPixels);
+    const float pixel = 2.f / kDecorationPixels;
+    for (int py = 0; py < kDecorationPixels; ++py)
+        for (int px = 0; px < kDecorationPixels; ++px) {
+            const Vector2 p{(float(px) + 0.5f) * pixel - 1.f, 1.f - (float(py) + 0.5f) * pixel};
+            bool shaded = false;
+            const float d = Outline(look.shape, p, shaded);
+            const float alpha = 1.f - SmoothStep(-pixel, pixel, d);
+            const Color c = shaded ? look.shade : look.body;
+            pixels[std::size_t(py) * kDecorationPixels + std::size_t(px)] = Pack(c.WithAlpha(alpha));
+        }
+    return Engine::Texture::FromPixels(kDecorationPixels, kDecorationPixels, pixels);
+}
+
 }  // namespace
 
-std::vector<BoardPictures::Picture> BoardPictures::Backgrounds() {
+std::vector<BoardPictures::Picture> BoardPictures::Decorations(int theme) {
+    std::vector<Picture> pictures;
+    const int count = int(std::size(kDecorations));
+    for (const DecorationLook& look : kDecorations[((theme % count) + count) % count])
+        pictures.push_back(PaintDecoration(look));
+    return pictures;
+}
+
+std::vector<BoardPictures::Picture> BoardPictures::Backgrounds(bool isLoop) {
     std::vector<Picture> pictures;
     std::uint32_t seed = 1;
-    for (const Theme& theme : kThemes) pictures.push_back(Paint(theme, seed++));
+    for (const Theme& theme : kThemes) pictures.push_back(Paint(theme, seed++, isLoop));
     return pictures;
 }
 

@@ -19,9 +19,13 @@ public:
     static constexpr Engine::Vector2 s_backgroundSize{11.f, 19.2f};
     static constexpr Engine::Vector2 s_gridSize{8.8f, 15.6f};
 
-    // Meadow, desert, snowfield and volcano, in the order the levels go through them.
-    static std::vector<Picture> Backgrounds();
+    // Meadow, desert, snowfield and volcano, in the order the levels go through them: the board's
+    // pictures, or (`isLoop`) the ground beyond the board that the battle marches over.
+    static std::vector<Picture> Backgrounds(bool isLoop = false);
     static Picture Grid();
+    // The bushes, stones and trees that stand on background `theme`'s ground (wrapping around the
+    // themes), each drawn in a square.
+    static std::vector<Picture> Decorations(int theme);
 };
 
 }  // namespace Content

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "content/battle/BattleDump.h"
+#include "content/battle/BattleFlow.h"
 #include "content/battle/BattleTemplates.h"
 #include "content/battle/BoosterTemplates.h"
-#include "content/battle/BossTemplates.h"
 #include "content/field/BoardBuilder.h"
 #include "content/field/BoardEffects.h"
 #include "content/field/BoardLayout.h"
@@ -29,6 +29,7 @@
 #include "game/battle/camera/CameraFitRectTransform.h"
 #include "game/battle/camera/CameraManager.h"
 #include "game/battle/camera/CameraShake.h"
+#include "game/battle/flow/BattleManager.h"
 #include "game/core/ads/AdsRewardLink.h"
 #include "game/core/pool/GamePool.h"
 #include "game/field/board/FieldManager.h"
@@ -67,7 +68,6 @@ std::vector<Game::GamePoolConfig> PoolConfigs() {
     std::vector<Game::GamePoolConfig> configs;
     UnitCatalogue::AddPoolConfigs(configs);
     BattleTemplates::AddPoolConfigs(configs);
-    BossTemplates::AddPoolConfigs(configs);
     configs.emplace_back(BoardEffects::s_merge, false);
     configs.emplace_back(BoardEffects::s_mergeHint, false);
     configs.emplace_back(BattleResultPopupTemplate::s_celebration, false);
@@ -116,7 +116,7 @@ void BuildInput(Transform* root, Camera* camera, Game::FieldManager* board) {
     controlField->SetRaycastMask(LayerMask::GetMask({FieldBubbleTemplate::s_layer}));
 }
 
-void BuildGame(GameObject& root) {
+void BuildGame(GameObject& root, bool useWaveConfig) {
     BattleTemplates::ApplyLayerCollisions();
     GameObject::Create("GamePool", root.transform())->AddComponent<Game::GamePool>(PoolConfigs());
     UnitCatalogue::AddRegistry(*GameObject::Create("CharacterManager", root.transform()));
@@ -127,8 +127,9 @@ void BuildGame(GameObject& root) {
     board->gameObject()->AddComponent<Game::FieldSpawnerPlayer>();
     board->gameObject()->AddComponent<Game::FieldBubble>(FieldBubbleTemplate::s_name);
     BuildInput(root.transform(), camera, board);
+    Game::BattleManager* battle = BattleFlow::Build(root, *board, useWaveConfig);
     root.AddComponent<FieldDump>(board, camera);
-    root.AddComponent<BattleDump>(camera);
+    root.AddComponent<BattleDump>(camera)->SetBattleManager(battle);
     BoosterTemplates::BuildRocketBullseye(root.transform());
     HomeScreen::Build(root);
 }
@@ -141,11 +142,12 @@ void RegisterGameScene() {
     FieldBubbleTemplate::Register();
     BattleTemplates::Register();
     BoosterTemplates::Register();
-    BossTemplates::Register();
     HomeScreen::Register();
     Game::AdsRewardLink::Bind(&ShowRewarded);
-    Templates::Register("GameScene", BuildGame);
+    Templates::Register("GameScene", [](GameObject& root) { BuildGame(root, false); });
+    Templates::Register("GameWaveConfigScene", [](GameObject& root) { BuildGame(root, true); });
     SceneManager::RegisterScene("Game", [](Scene&) { Templates::Instantiate("GameScene"); });
+    SceneManager::RegisterScene("GameWaveConfig", [](Scene&) { Templates::Instantiate("GameWaveConfigScene"); });
 }
 
 }  // namespace Content

@@ -7,10 +7,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "framework/core/EnumName.h"
+#include "game/battle/character/Character.h"
+#include "game/core/boot/GameConstant.h"
 #include "game/core/data/DataCharacter.h"
 #include "game/core/data/DataField.h"
 #include "game/field/board/FieldManager.h"
 #include "game/field/character/CharacterManager.h"
+#include "game/level/matrix/WaveMatrix.h"
 
 namespace Game {
 namespace {
@@ -81,6 +84,46 @@ void FieldSpawner::SpawnPlayerCharacter(const CharacterData& data) {
     FieldSlot* slot = board->GetPlayerEmptySlot(data.type() == CharacterType::Melee);
     const CharacterTemplate* unit = CharacterManager::Get(data);
     if (slot && unit) slot->SpawnCharacter(*unit);
+}
+
+bool FieldSpawner::SpawnChasing(std::string_view id, std::span<const Engine::Ref<FieldSlot>> slots, int index) {
+    const std::string* item = CharacterManager::GetPoolById(id);
+    if (!item || index < 0 || index >= static_cast<int>(slots.size())) {
+        Engine::Log::Error("FieldSpawner: unit '" + std::string(id) + "' for slot " + std::to_string(index) +
+                           (item ? " is beyond the grid" : " is not a known unit") + "; it is not placed");
+        return false;
+    }
+    FieldSlot* slot = slots[static_cast<std::size_t>(index)].get();
+    Character* unit = slot ? slot->SpawnCharacter(*item) : nullptr;
+    if (!unit) return false;
+    unit->StartChase();
+    return true;
+}
+
+int FieldSpawner::SpawnFromConfig(const WaveMatrix& matrix, bool isPlayer) {
+    FieldManager* board = fieldManager();
+    if (!board) return 0;
+    const auto slots = isPlayer ? board->slotPlayer() : board->slotEnemy();
+    int placed = 0;
+    for (int row = WaveMatrix::s_rows - 1; row >= 0; --row)
+        for (int column = WaveMatrix::s_columns - 1; column >= 0; --column) {
+            const std::string_view id = matrix.Get(row, column);
+            if (!id.empty()) placed += SpawnChasing(id, slots, row * WaveMatrix::s_columns + column);
+        }
+    return placed;
+}
+
+int FieldSpawner::SpawnByLine(std::span<const std::string> units, bool isPlayer) {
+    FieldManager* board = fieldManager();
+    if (!board) return 0;
+    const auto slots = isPlayer ? board->slotPlayer() : board->slotEnemy();
+    const int backRow = static_cast<int>(slots.size()) - GameConstant::enemyColumnCount;
+    const int count = std::min(static_cast<int>(units.size()), GameConstant::enemyColumnCount);
+    int placed = 0;
+    for (int k = 0; k < count; ++k)
+        if (!units[static_cast<std::size_t>(k)].empty())
+            placed += SpawnChasing(units[static_cast<std::size_t>(k)], slots, backRow + k);
+    return placed;
 }
 
 }  // namespace Game
