@@ -6,6 +6,7 @@
 #include "engine/ui/core/Canvas.h"
 #include "framework/core/EnumName.h"
 #include "game/battle/booster/BoosterButton.h"
+#include "game/battle/boss/BossWarning.h"
 #include "game/battle/booster/CharacterBooster.h"
 #include "game/battle/character/Character.h"
 #include "game/battle/character/CharacterExtensions.h"
@@ -40,7 +41,13 @@ nlohmann::json BattleDump::Build() const {
             {"enemies", Units(Game::CharacterBattleManager::Enemies())},
             {"projectiles", Game::Bullet::liveCount() + Game::PumpkinBullet::liveCount()},
             {"coinEarnTotal", Game::BattleStatic::coinEarnTotal},
-            {"boosters", Boosters()}};
+            {"boosters", Boosters()},
+            {"bossWarning", BossWarningShown()}};
+}
+
+bool BattleDump::BossWarningShown() {
+    const auto* warning = Engine::SceneManager::FindObjectOfType<Game::BossWarning>();
+    return warning && warning->isShown();
 }
 
 nlohmann::json BattleDump::Boosters() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/battle/BoosterGroup.h"
+#include "content/battle/BossWarningBanner.h"
 #include "content/economy/CurrencyArt.h"
 #include "content/popup/PopupLayout.h"
 #include "engine/core/GameObject.h"
@@ -171,6 +172,7 @@ void BattleScreen::Build(Transform* canvas, const std::shared_ptr<Game::IBattleP
 
     Game::UIGroup* boosters = Group("BoosterGroup", root->transform());
     BoosterGroup::Build(boosters->transform());
+    BossWarningBanner::Build(root->transform());
     auto* gui = root->AddComponent<Game::BattleGUI>();
     gui->SetMainGroup(main);
     gui->SetBoosterGroup(boosters);
