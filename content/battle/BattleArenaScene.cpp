@@ -51,6 +51,7 @@ std::vector<Game::GamePoolConfig> PoolConfigs() {
     std::vector<Game::GamePoolConfig> configs;
     UnitCatalogue::AddPoolConfigs(configs);
     BattleTemplates::AddPoolConfigs(configs);
+    BoosterTemplates::AddPoolConfigs(configs);
     configs.emplace_back(BoardEffects::s_mergeHint, false);
     return configs;
 }

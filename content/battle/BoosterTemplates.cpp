@@ -12,6 +12,7 @@
 #include "game/battle/booster/KnockBackInstance.h"
 #include "game/battle/booster/Rocket.h"
 #include "game/battle/booster/RocketBullseye.h"
+#include "game/core/pool/GamePoolItem.h"
 
 namespace Content {
 namespace {
@@ -64,6 +65,7 @@ void BuildRocket(GameObject& root) {
 }
 
 void BuildExplosion(GameObject& root) {
+    root.AddComponent<Game::GamePoolItem>();
     ShapeRenderer* ring = BattleArt::Shape(root.transform(), "Ring", BattleArt::s_orderEffects);
     ring->SetRing(0.8f, 1.f);
     ring->SetColor(kBlastRing);
@@ -114,6 +116,10 @@ void BoosterTemplates::Register() {
     Templates::Register(s_explosion, BuildExplosion);
     Templates::Register(s_knockBack, BuildKnockBack);
     Templates::Register(s_vfxAttackSpeed, BuildVfxAttackSpeed);
+}
+
+void BoosterTemplates::AddPoolConfigs(std::vector<Game::GamePoolConfig>& configs) {
+    configs.emplace_back(s_explosion, false);
 }
 
 GameObject* BoosterTemplates::BuildFreeze(Transform* parent) {

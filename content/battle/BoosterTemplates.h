@@ -1,5 +1,9 @@
 #pragma once
 
+#include <vector>
+
+#include "game/core/pool/GamePoolConfig.h"
+
 namespace Engine {
 class GameObject;
 class Transform;
@@ -19,6 +23,8 @@ public:
     static constexpr const char* s_vfxAttackSpeed = "Booster.VfxAttackSpeed";
 
     static void Register();
+    // The pooled ones: the explosion.
+    static void AddPoolConfigs(std::vector<Game::GamePoolConfig>& configs);
     // The freeze effect of a unit, under `parent`, hidden.
     static Engine::GameObject* BuildFreeze(Engine::Transform* parent);
     // The scene's "RocketBullseye", launching from below the player's rows.

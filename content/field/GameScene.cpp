@@ -68,6 +68,7 @@ std::vector<Game::GamePoolConfig> PoolConfigs() {
     std::vector<Game::GamePoolConfig> configs;
     UnitCatalogue::AddPoolConfigs(configs);
     BattleTemplates::AddPoolConfigs(configs);
+    BoosterTemplates::AddPoolConfigs(configs);
     configs.emplace_back(BoardEffects::s_merge, false);
     configs.emplace_back(BoardEffects::s_mergeHint, false);
     configs.emplace_back(BattleResultPopupTemplate::s_celebration, false);

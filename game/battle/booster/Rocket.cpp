@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
-#include "engine/core/Templates.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/tween/TransformTweens.h"
@@ -15,6 +14,7 @@
 #include "game/battle/health/CharacterHealth.h"
 #include "game/core/boot/GameConstant.h"
 #include "game/core/events/battle/EventCameraShake.h"
+#include "game/core/pool/GamePool.h"
 #include "game/core/registry/FactoryBooster.h"
 
 namespace Game {
@@ -39,10 +39,11 @@ void Rocket::Explode() {
     Quorix::Framework::StaticBus<EventCameraShake>::Post(EventCameraShake(CamShakeType::BOSS_0_ATTACK_1));
     Quorix::Framework::AudioManager::Play(Quorix::Framework::FactoryAudio::rocket(), false);
     const Engine::Vector3 at = cachedTransform()->position();
-    if (Engine::GameObject* effect = _effectExplosion.empty() ? nullptr : Engine::Templates::Instantiate(_effectExplosion)) {
-        effect->transform()->SetPosition(at);
-        Engine::Tweens::DelayedCall(kEffectSeconds, [ref = Engine::Ref<Engine::GameObject>(effect)] {
-            if (Engine::GameObject* shown = ref.get()) Engine::GameObject::Destroy(shown);
+    // Pooled, so a burst in a running battle builds nothing.
+    if (GamePoolItem* effect = GamePool::HasItem(_effectExplosion) ? GamePool::GetItem(_effectExplosion) : nullptr) {
+        effect->cachedTransform()->SetPosition(at);
+        Engine::Tweens::DelayedCall(kEffectSeconds, [ref = Engine::Ref<GamePoolItem>(effect)] {
+            if (GamePoolItem* shown = ref.get()) shown->cachedGameObject()->SetActive(false);
         });
     }
     Engine::Physics2D::OverlapCircleAll(at.xy(), FactoryBooster::rocketRad(),

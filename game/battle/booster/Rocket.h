@@ -23,7 +23,8 @@ public:
     // The blast lands this far below the aim point, so the bottom of the crowd is hit too.
     static constexpr float s_landBelow = 1.f;
 
-    // `effectExplosion` is the template of the burst, made where the rocket bursts.
+    // `effectExplosion`: game-pool item of the burst, shown where the rocket bursts (none when the
+    // scene's pool lacks it).
     explicit Rocket(std::string effectExplosion) : _effectExplosion(std::move(effectExplosion)) {}
 
     // Jumps below `aim` (keeping its height), then flies up to s_landBelow under it.
