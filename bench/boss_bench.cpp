@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "ArenaBenchWorld.h"
 #include "content/ContentRegistry.h"
 #include "content/battle/BattleArenaScene.h"
 #include "content/battle/BattleTemplates.h"
@@ -39,48 +40,21 @@ namespace {
 namespace fs = std::filesystem;
 using namespace Game;
 
-constexpr float kFrame = 1.f / 60.f;
-constexpr float kUnkillable = 1e12f;
+constexpr float kFrame = ArenaBenchWorld::kFrame;
 
 struct BossWorld {
-    fs::path dir = fs::temp_directory_path() / ("mv-boss-bench-" + std::to_string(::getpid()));
-    std::unique_ptr<Engine::Window> window;
-
-    BossWorld() {
-        fs::create_directories(dir);
-        Engine::Storage::SetPersistentDataPath(dir.string());
-        Engine::Application::SetHeadless(true);
-        window = Engine::Window::Create({.headless = true});
-        Engine::Random::InitState(23);
-        Content::RegisterAll();
-        Content::SetArenaFile(WriteArena().string());
-        Engine::SceneManager::LoadScene("BattleArena");
-        Engine::Engine::Step(kFrame);
-        Engine::Engine::Step(kFrame);
-        for (const auto* side : {&CharacterBattleManager::Players(), &CharacterBattleManager::Enemies()})
-            for (const Engine::Ref<Character>& unit : *side)
-                unit->health()->Construct(kUnkillable, unit->isPlayer(), unit->config().Armor());
-    }
-    ~BossWorld() {
-        Engine::Engine::Shutdown();
-        window.reset();
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
+    ArenaBenchWorld arena{"mv-boss-bench", Arena(), 23};
 
     // The boss in the middle of the enemy grid, 20 enemies round it, 15 ranged player units.
-    fs::path WriteArena() const {
-        nlohmann::json players = nlohmann::json::array(), enemies = nlohmann::json::array();
-        for (int slot = 0; slot < 15; ++slot) players.push_back({{"slot", slot}, {"id", std::to_string(10 + slot % 10)}});
+    static nlohmann::json Arena() {
+        nlohmann::json enemies = nlohmann::json::array();
         enemies.push_back({{"slot", 12}, {"id", "B_1"}});
         const char* enemyIds[] = {"0", "1", "E_0", "E_1", "E_2", "E_3"};
         for (int slot = 0, placed = 0; slot < 25 && placed < 20; ++slot) {
             if (slot == 12) continue;
             enemies.push_back({{"slot", slot}, {"id", enemyIds[placed++ % 6]}});
         }
-        const fs::path file = dir / "arena.json";
-        std::ofstream(file) << nlohmann::json{{"players", players}, {"enemies", enemies}}.dump();
-        return file;
+        return {{"players", ArenaBenchWorld::RangedPlayers()}, {"enemies", enemies}};
     }
 
     // Outside the counted step: a new rocket or wave when the last one is gone (a player's press,

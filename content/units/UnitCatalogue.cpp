@@ -174,7 +174,8 @@ void AddSkill(GameObject& unit, const UnitDefinition& definition, GameObject* fi
     } else if (skill == "pumpkin") {
         unit.AddComponent<Game::BossPumpkinSkill>(Game::BossPumpkinSkill::Settings{BattleTemplates::s_pumpkin});
     } else if (skill == "rage") {
-        unit.AddComponent<Game::BossRageSkill>(Game::BossRageSkill::Settings{});
+        const Game::BossRageSkill::Settings rage;
+        unit.AddComponent<Game::BossRageSkill>(rage);
     } else if (skill == "healer") {
         unit.AddComponent<Game::CharacteSkillHealing>(figure, kHealerShare, kHealerInterval);
     } else {

@@ -30,7 +30,7 @@ public:
         std::string rageSkin = "rage";
     };
 
-    explicit BossRageSkill(Settings settings) : _settings(std::move(settings)) {}
+    explicit BossRageSkill(const Settings& settings) : _settings(settings) {}
 
     BossState state() const { return _state; }
 
