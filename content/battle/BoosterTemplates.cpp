@@ -122,8 +122,9 @@ void BoosterTemplates::AddPoolConfigs(std::vector<Game::GamePoolConfig>& configs
     configs.emplace_back(s_explosion, false);
 }
 
-GameObject* BoosterTemplates::BuildFreeze(Transform* parent) {
+GameObject* BoosterTemplates::BuildFreeze(Transform* parent, float scale) {
     auto* go = GameObject::Create("VfxFreeze", parent);
+    go->transform()->SetLocalScale({scale, scale, 1.f});
     ShapeRenderer* block = BattleArt::Shape(go->transform(), "Block", BattleArt::s_orderEffects);
     block->SetRoundedRect({1.f, 1.25f}, 0.14f);
     block->SetColor(kIce);

@@ -25,8 +25,8 @@ public:
     static void Register();
     // The pooled ones: the explosion.
     static void AddPoolConfigs(std::vector<Game::GamePoolConfig>& configs);
-    // The freeze effect of a unit, under `parent`, hidden.
-    static Engine::GameObject* BuildFreeze(Engine::Transform* parent);
+    // The freeze effect of a unit, under `parent`, hidden; `scale` fits it to a bigger figure.
+    static Engine::GameObject* BuildFreeze(Engine::Transform* parent, float scale = 1.f);
     // The scene's "RocketBullseye", launching from below the player's rows.
     static void BuildRocketBullseye(Engine::Transform* parent);
 };

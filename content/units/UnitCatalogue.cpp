@@ -65,6 +65,8 @@ constexpr Color kSawEdge{0.35f, 0.36f, 0.42f, 1.f};
 // A healer gives every enemy 5 % of its max health every 2 s.
 constexpr float kHealerShare = 0.05f;
 constexpr float kHealerInterval = 2.f;
+// Bosses stand about this much taller than other units, and so does the ice that holds them.
+constexpr float kBossFreezeScale = 1.7f;
 // The charge hurts what the boss's whole bulk runs into.
 constexpr float kChargeRadius = 0.9f;
 constexpr Color kGored{0.75f, 0.6f, 0.45f, 0.8f};
@@ -236,7 +238,9 @@ void BuildUnit(GameObject& unit, const UnitDefinition& definition,
     unit.AddComponent<Game::CharacterAttack>(std::move(attack));
     unit.AddComponent<Game::CharacterRenderer>(root->transform(), healthBar->transform());
     unit.AddComponent<Game::CharacterBooster>(BoosterTemplates::s_vfxAttackSpeed,
-                                              BoosterTemplates::BuildFreeze(unit.transform()));
+                                              BoosterTemplates::BuildFreeze(unit.transform(), definition.config.isBoss()
+                                                                                                  ? kBossFreezeScale
+                                                                                                  : 1.f));
     AddSkill(unit, definition, root);
 }
 
