@@ -46,7 +46,8 @@ using namespace Engine;
 constexpr float kFigureScale = 1.3f;
 // The rig stands on its feet; lowering it centres the figure on its slot.
 constexpr Vector3 kRootOffset{0.f, -0.55f, 0.f};
-constexpr Vector3 kHealthBarOffset{0.f, 1.25f, 0.f};
+// Just over the head of a low-level figure; the tallest ones reach into it.
+constexpr Vector3 kHealthBarOffset{0.f, 1.f, 0.f};
 constexpr Vector2 kHealthBarSize{0.9f, 0.11f};
 constexpr Color kHealthBarBack{0.08f, 0.08f, 0.1f, 0.85f};
 constexpr Game::CharacterHealthBar::Sprites kBarPlayer{{0.36f, 0.88f, 0.38f, 1.f}, {1.f, 0.95f, 0.65f, 1.f}};
