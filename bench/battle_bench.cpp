@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "ArenaBenchWorld.h"
 #include "content/ContentRegistry.h"
 #include "content/battle/BattleArenaScene.h"
 #include "content/battle/BattleTemplates.h"
@@ -36,45 +37,18 @@ namespace fs = std::filesystem;
 using namespace Game;
 
 constexpr int kProjectiles = 80;
-constexpr float kFrame = 1.f / 60.f;
-constexpr float kUnkillable = 1e12f;
+constexpr float kFrame = ArenaBenchWorld::kFrame;
 
 struct World {
-    fs::path dir = fs::temp_directory_path() / ("mv-battle-bench-" + std::to_string(::getpid()));
-    std::unique_ptr<Engine::Window> window;
-
-    World() {
-        fs::create_directories(dir);
-        Engine::Storage::SetPersistentDataPath(dir.string());
-        Engine::Application::SetHeadless(true);
-        window = Engine::Window::Create({.headless = true});
-        Engine::Random::InitState(17);
-        Content::RegisterAll();
-        Content::SetArenaFile(WriteArena().string());
-        Engine::SceneManager::LoadScene("BattleArena");
-        Engine::Engine::Step(kFrame);
-        Engine::Engine::Step(kFrame);
-        for (const auto* side : {&CharacterBattleManager::Players(), &CharacterBattleManager::Enemies()})
-            for (const Engine::Ref<Character>& unit : *side)
-                unit->health()->Construct(kUnkillable, unit->isPlayer(), unit->config().Armor());
-    }
-    ~World() {
-        Engine::Engine::Shutdown();
-        window.reset();
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
+    ArenaBenchWorld arena{"mv-battle-bench", Arena(), 17};
 
     // Every player slot holds a ranged unit (levels 0 to 9 in turn: arrows, double shots, the flame,
     // ricochets, shuriken fans); every enemy slot a melee or ranged enemy.
-    fs::path WriteArena() const {
-        nlohmann::json players = nlohmann::json::array(), enemies = nlohmann::json::array();
-        for (int slot = 0; slot < 15; ++slot) players.push_back({{"slot", slot}, {"id", std::to_string(10 + slot % 10)}});
+    static nlohmann::json Arena() {
+        nlohmann::json enemies = nlohmann::json::array();
         const char* enemyIds[] = {"0", "1", "2", "E_0", "E_1"};
         for (int slot = 0; slot < 25; ++slot) enemies.push_back({{"slot", slot}, {"id", enemyIds[slot % 5]}});
-        const fs::path file = dir / "arena.json";
-        std::ofstream(file) << nlohmann::json{{"players", players}, {"enemies", enemies}}.dump();
-        return file;
+        return {{"players", ArenaBenchWorld::RangedPlayers()}, {"enemies", enemies}};
     }
 
     // Keeps the air full: arrows from random player units at random enemies.
