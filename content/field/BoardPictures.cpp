@@ -118,10 +118,13 @@ Vector2 ToNearestCell(Vector2 p, Vector2 center, int rows) {
 
 }  // namespace
 
-std::vector<BoardPictures::Picture> BoardPictures::Backgrounds() {
-    std::vector<Picture> pictures;
+std::vector<Engine::LazyTexture> BoardPictures::Backgrounds() {
+    std::vector<Engine::LazyTexture> pictures;
     std::uint32_t seed = 1;
-    for (const Theme& theme : kThemes) pictures.push_back(Paint(theme, seed++));
+    for (const Theme& theme : kThemes) {
+        pictures.emplace_back([&theme, seed] { return Paint(theme, seed); });
+        ++seed;
+    }
     return pictures;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/LazyTexture.h"
 #include "engine/render/Texture.h"
 
 namespace Content {
@@ -19,8 +20,9 @@ public:
     static constexpr Engine::Vector2 s_backgroundSize{11.f, 19.2f};
     static constexpr Engine::Vector2 s_gridSize{8.8f, 15.6f};
 
-    // Meadow, desert, snowfield and volcano, in the order the levels go through them.
-    static std::vector<Picture> Backgrounds();
+    // Meadow, desert, snowfield and volcano, in the order the levels go through them, each painted
+    // when first shown.
+    static std::vector<Engine::LazyTexture> Backgrounds();
     static Picture Grid();
 };
 

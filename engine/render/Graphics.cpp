@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
 
 namespace Engine {
@@ -17,9 +20,13 @@ struct State {
     SDL_Renderer* renderer = nullptr;
     int width = 0;
     int height = 0;
+    std::uint32_t format = SDL_PIXELFORMAT_ARGB8888;
+    std::uint64_t resets = 0;
     Graphics::Stats stats;
     std::vector<Rect> clips;          // each entry is already intersected with the one below
     std::vector<SDL_Vertex> scratch;  // converted vertices, reused every draw
+    RenderTexture blendPicture;       // where translucent shapes are written before they are blended
+    bool softwareBlend = false;       // a software renderer that can draw off-screen
 };
 
 State& S() {
@@ -56,6 +63,85 @@ void ApplyClip() {
     SDL_RenderSetClipRect(s.renderer, &rect);
 }
 
+// Draws of opaque pixels go unblended for the one call; the renderer's and the texture's blend
+// mode is back to blending when it ends (SDL takes the mode when the draw is queued).
+class BlendScope {
+public:
+    BlendScope(SDL_Renderer* renderer, SDL_Texture* texture, bool opaque)
+        : _renderer(renderer), _texture(texture), _opaque(opaque) {
+        if (!_opaque) return;
+        if (_texture) SDL_SetTextureBlendMode(_texture, SDL_BLENDMODE_NONE);
+        else SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    }
+    ~BlendScope() {
+        if (!_opaque) return;
+        if (_texture) SDL_SetTextureBlendMode(_texture, SDL_BLENDMODE_BLEND);
+        else SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    }
+    BlendScope(const BlendScope&) = delete;
+    BlendScope& operator=(const BlendScope&) = delete;
+
+private:
+    SDL_Renderer* _renderer;
+    SDL_Texture* _texture;
+    bool _opaque;
+};
+
+// The corners of triangle `t`.
+std::array<int, 3> Corners(std::span<const int> indices, std::size_t t) {
+    if (indices.empty()) return {int(3 * t), int(3 * t + 1), int(3 * t + 2)};
+    return {indices[3 * t], indices[3 * t + 1], indices[3 * t + 2]};
+}
+
+bool SharesCorner(const std::array<int, 3>& a, const std::array<int, 3>& b) {
+    for (int i : a)
+        for (int j : b)
+            if (i == j) return true;
+    return false;
+}
+
+// SDL's software renderer blends each translucent untextured triangle through a scratch surface it
+// allocates and frees. Here each shape of the mesh (a run of triangles joined by shared corners: a
+// fan, a strip, whose triangles never cover one pixel twice) is written unblended into our own
+// picture and blended from there in one copy: the same pixels, and nothing allocated.
+void DrawTranslucentShapes(State& s, std::span<const int> indices) {
+    const std::size_t triangles = (indices.empty() ? s.scratch.size() : indices.size()) / 3;
+    const Rect clip = Graphics::clipRect();
+    const int clipX0 = std::max(0, int(std::floor(clip.x))), clipY0 = std::max(0, int(std::floor(clip.y)));
+    const int clipX1 = std::min(s.width, int(std::ceil(clip.xMax()))), clipY1 = std::min(s.height, int(std::ceil(clip.yMax())));
+    std::size_t first = 0;
+    while (first < triangles) {
+        std::size_t end = first + 1;
+        while (end < triangles && SharesCorner(Corners(indices, end - 1), Corners(indices, end))) ++end;
+        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+        for (std::size_t t = first; t < end; ++t)
+            for (int i : Corners(indices, t)) {
+                const SDL_FPoint p = s.scratch[std::size_t(i)].position;
+                x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+            }
+        SDL_Rect box;
+        box.x = std::max(clipX0, int(std::floor(x0)));
+        box.y = std::max(clipY0, int(std::floor(y0)));
+        box.w = std::min(clipX1, int(std::ceil(x1)) + 1) - box.x;
+        box.h = std::min(clipY1, int(std::ceil(y1)) + 1) - box.y;
+        if (box.w > 0 && box.h > 0) {
+            if (!s.blendPicture.Begin()) return;
+            SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 0);
+            SDL_RenderFillRect(s.renderer, &box);
+            if (indices.empty())
+                SDL_RenderGeometry(s.renderer, nullptr, s.scratch.data() + 3 * first, int(3 * (end - first)), nullptr, 0);
+            else
+                SDL_RenderGeometry(s.renderer, nullptr, s.scratch.data(), int(s.scratch.size()), indices.data() + 3 * first,
+                                   int(3 * (end - first)));
+            SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);
+            s.blendPicture.End();
+            s.blendPicture.Blend(box);
+        }
+        first = end;
+    }
+}
+
 }  // namespace
 
 void Graphics::DrawTriangles(std::span<const Vertex> vertices, std::span<const int> indices, const Texture* texture) {
@@ -64,13 +150,25 @@ void Graphics::DrawTriangles(std::span<const Vertex> vertices, std::span<const i
     SDL_Texture* handle = texture ? texture->handle(s.renderer) : nullptr;
     if (texture && !handle) return;
     s.scratch.resize(vertices.size());
+    bool visible = false, opaque = !texture || texture->opaque();
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         const Vertex& v = vertices[i];
         s.scratch[i] = {{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}};
+        visible = visible || s.scratch[i].color.a != 0;
+        opaque = opaque && s.scratch[i].color.a == 0xff;
     }
-    if (SDL_RenderGeometry(s.renderer, handle, s.scratch.data(), int(s.scratch.size()),
-                           indices.empty() ? nullptr : indices.data(), int(indices.size())) != 0)
-        return;
+    // Fully transparent triangles (an invisible touch surface, a faded grid) change no pixel.
+    if (!visible) return;
+    // Opaque triangles come out the same unblended, and SDL's software renderer then writes them
+    // in place instead of through a scratch surface allocated per triangle.
+    if (!opaque && !handle && s.softwareBlend) {
+        DrawTranslucentShapes(s, indices);
+    } else {
+        BlendScope blend(s.renderer, handle, opaque);
+        if (SDL_RenderGeometry(s.renderer, handle, s.scratch.data(), int(s.scratch.size()),
+                               indices.empty() ? nullptr : indices.data(), int(indices.size())) != 0)
+            return;
+    }
     s.stats.drawCalls += 1;
     s.stats.triangles += int((indices.empty() ? vertices.size() : indices.size()) / 3);
 }
@@ -82,6 +180,7 @@ void Graphics::DrawTexture(const Texture& texture, Rect dst, Color tint, float r
     SDL_Texture* handle = texture.handle(s.renderer);
     if (!handle) return;
     SDL_Color c = ToSdl(tint);
+    if (c.a == 0) return;
     SDL_SetTextureColorMod(handle, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(handle, c.a);
     SDL_FRect d{dst.x, dst.y, dst.width, dst.height};
@@ -89,6 +188,7 @@ void Graphics::DrawTexture(const Texture& texture, Rect dst, Color tint, float r
     SDL_Rect srcRect;
     if (src) srcRect = {int(src->x), int(src->y), int(src->width), int(src->height)};
     int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    BlendScope blend(s.renderer, handle, texture.opaque() && c.a == 0xff);
     // The plain copy is the common case (text, UI images) and, in software, far cheaper than the
     // rotating path, which builds scratch surfaces per call.
     int rc = rotationDeg == 0.f && flip == 0
@@ -104,8 +204,10 @@ void Graphics::FillRect(Rect rect, Color color) {
     auto& s = S();
     if (!s.renderer || ClippedAway() || rect.width <= 0.f || rect.height <= 0.f) return;
     SDL_Color c = ToSdl(color);
+    if (c.a == 0) return;
     SDL_SetRenderDrawColor(s.renderer, c.r, c.g, c.b, c.a);
     SDL_FRect r{rect.x, rect.y, rect.width, rect.height};
+    BlendScope blend(s.renderer, nullptr, c.a == 0xff);
     if (SDL_RenderFillRectF(s.renderer, &r) != 0) return;
     s.stats.drawCalls += 1;
     s.stats.triangles += 2;
@@ -146,6 +248,13 @@ const Graphics::Stats& Graphics::stats() { return S().stats; }
 void Graphics::ResetStats() { S().stats = {}; }
 SDL_Renderer* Graphics::renderer() { return S().renderer; }
 std::uint64_t Graphics::targetGeneration() { return s_generation; }
+std::uint32_t Graphics::targetFormat() { return S().format; }
+void Graphics::SetTargetFormat(std::uint32_t format) {
+    S().format = format != SDL_PIXELFORMAT_UNKNOWN ? format : std::uint32_t(SDL_PIXELFORMAT_ARGB8888);
+}
+std::uint64_t Graphics::targetResets() { return S().resets; }
+void Graphics::NotifyTargetsReset() { S().resets += 1; }
+void Graphics::RestoreClip() { ApplyClip(); }
 
 void Graphics::SetTarget(SDL_Renderer* renderer, int width, int height) {
     auto& s = S();
@@ -153,6 +262,9 @@ void Graphics::SetTarget(SDL_Renderer* renderer, int width, int height) {
     s.renderer = renderer;
     s.clips.clear();
     SetTargetSize(width, height);
+    SDL_RendererInfo info;
+    s.softwareBlend = renderer && SDL_GetRendererInfo(renderer, &info) == 0 &&
+                      (info.flags & SDL_RENDERER_SOFTWARE) != 0 && SDL_RenderTargetSupported(renderer);
     if (renderer) {
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
         ApplyClip();

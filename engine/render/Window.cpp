@@ -91,6 +91,7 @@ std::unique_ptr<Window> Window::Create(const Options& options, std::string* erro
     s_main = w.get();
     w->RefreshSize();
     Graphics::SetTarget(w->_renderer, w->_pixelWidth, w->_pixelHeight);
+    Graphics::SetTargetFormat(w->_canvas ? w->_canvas->format->format : SDL_GetWindowPixelFormat(w->_window));
     RenderPipeline::Install();
     w->_lastPresent = SDL_GetPerformanceCounter();
     return w;
@@ -148,6 +149,10 @@ void Window::HandleEvent(const SDL_Event& event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED: RefreshSize(); break;
                 default: break;
             }
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            Graphics::NotifyTargetsReset();
             break;
         default:
             break;
