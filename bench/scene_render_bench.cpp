@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -21,6 +22,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Graphics.h"
@@ -50,6 +52,7 @@ struct GameScene {
 
     GameScene() {
         Storage::SetPersistentDataPath(dir.string());
+        Random::InitState(1);  // the same sparks and wanderers in every run
         Application::SetHeadless(true);
         window = Window::Create({.headless = true});
         Content::RegisterAll();
@@ -72,6 +75,13 @@ struct GameScene {
         ::Engine::Engine::Step(kFrame);
         RenderPipeline::DrawFrame();
         window->Present();
+    }
+
+    // With MV_BENCH_SHOTS=DIR, the frame just drawn goes to DIR/NAME.png: taken after the fixed
+    // warm-up, so runs of two builds can be compared pixel by pixel.
+    void Shot(const char* name) const {
+        if (const char* dir = std::getenv("MV_BENCH_SHOTS"); dir && *dir)
+            window->Capture(std::string(dir) + "/" + name + ".png", false);
     }
 };
 
@@ -197,6 +207,7 @@ void Report(benchmark::State& state, long allocations) {
 void BM_HomeFrame(benchmark::State& state) {
     GameScene scene;
     for (int i = 0; i < 30; ++i) scene.Frame();
+    scene.Shot("home");
     long before = AllocationCounter::count();
     for (auto _ : state) {
         Graphics::ResetStats();
@@ -220,6 +231,7 @@ void BM_BattleFrame(benchmark::State& state) {
         battle.Move();
         scene.Frame();
     }
+    scene.Shot("battle");
     long before = AllocationCounter::count();
     for (auto _ : state) {
         Graphics::ResetStats();

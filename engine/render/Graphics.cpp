@@ -100,6 +100,56 @@ bool SharesCorner(const std::array<int, 3>& a, const std::array<int, 3>& b) {
     return false;
 }
 
+// The winding of a triangle on the pixel grid SDL rasterises on (it drops the fractions): -1, 0
+// for one that collapsed, or 1. A tiny shape whose corners snap together can fold a triangle over
+// its neighbour, and the two then cover the same pixels.
+int Winding(const State& s, const std::array<int, 3>& t) {
+    auto at = [&](int i) {
+        const SDL_FPoint p = s.scratch[std::size_t(i)].position;
+        return std::array<long long, 2>{(long long)p.x, (long long)p.y};
+    };
+    const auto a = at(t[0]), b = at(t[1]), c = at(t[2]);
+    const long long cross = (b[0] - a[0]) * (c[1] - a[1]) - (b[1] - a[1]) * (c[0] - a[0]);
+    return (cross > 0) - (cross < 0);
+}
+
+// Whether triangle `t` may be blended in one pass with the run before it: joined to the previous
+// one and turning the same way, so the two never cover one pixel twice.
+bool ContinuesShape(const State& s, std::span<const int> indices, std::size_t t, int winding) {
+    return SharesCorner(Corners(indices, t - 1), Corners(indices, t)) && Winding(s, Corners(indices, t)) == winding;
+}
+
+bool SameColor(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+// Two triangles of one colour making an axis-aligned rectangle: SDL's software renderer fills
+// those as a rectangle itself, without a scratch surface and with its own rounding, which stays.
+bool IsFilledRect(const State& s, std::span<const int> indices, std::size_t first, std::size_t end) {
+    if (end - first != 2) return false;
+    const SDL_Vertex& v0 = s.scratch[std::size_t(Corners(indices, first)[0])];
+    float x0 = v0.position.x, x1 = x0, y0 = v0.position.y, y1 = y0;
+    for (std::size_t t = first; t < end; ++t)
+        for (int i : Corners(indices, t)) {
+            const SDL_Vertex& v = s.scratch[std::size_t(i)];
+            if (!SameColor(v.color, v0.color)) return false;
+            x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+            y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+        }
+    for (std::size_t t = first; t < end; ++t)
+        for (int i : Corners(indices, t)) {
+            const SDL_FPoint p = s.scratch[std::size_t(i)].position;
+            if ((p.x != x0 && p.x != x1) || (p.y != y0 && p.y != y1)) return false;
+        }
+    return true;
+}
+
+void DrawDirect(State& s, std::span<const int> indices, std::size_t first, std::size_t end) {
+    if (indices.empty())
+        SDL_RenderGeometry(s.renderer, nullptr, s.scratch.data() + 3 * first, int(3 * (end - first)), nullptr, 0);
+    else
+        SDL_RenderGeometry(s.renderer, nullptr, s.scratch.data(), int(s.scratch.size()), indices.data() + 3 * first,
+                           int(3 * (end - first)));
+}
+
 // SDL's software renderer blends each translucent untextured triangle through a scratch surface it
 // allocates and frees. Here each shape of the mesh (a run of triangles joined by shared corners: a
 // fan, a strip, whose triangles never cover one pixel twice) is written unblended into our own
@@ -111,8 +161,9 @@ void DrawTranslucentShapes(State& s, std::span<const int> indices) {
     const int clipX1 = std::min(s.width, int(std::ceil(clip.xMax()))), clipY1 = std::min(s.height, int(std::ceil(clip.yMax())));
     std::size_t first = 0;
     while (first < triangles) {
+        const int winding = Winding(s, Corners(indices, first));
         std::size_t end = first + 1;
-        while (end < triangles && SharesCorner(Corners(indices, end - 1), Corners(indices, end))) ++end;
+        while (winding != 0 && end < triangles && ContinuesShape(s, indices, end, winding)) ++end;
         float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
         for (std::size_t t = first; t < end; ++t)
             for (int i : Corners(indices, t)) {
@@ -124,16 +175,14 @@ void DrawTranslucentShapes(State& s, std::span<const int> indices) {
         box.y = std::max(clipY0, int(std::floor(y0)));
         box.w = std::min(clipX1, int(std::ceil(x1)) + 1) - box.x;
         box.h = std::min(clipY1, int(std::ceil(y1)) + 1) - box.y;
-        if (box.w > 0 && box.h > 0) {
+        if (IsFilledRect(s, indices, first, end)) {
+            DrawDirect(s, indices, first, end);
+        } else if (box.w > 0 && box.h > 0) {
             if (!s.blendPicture.Begin()) return;
             SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 0);
             SDL_RenderFillRect(s.renderer, &box);
-            if (indices.empty())
-                SDL_RenderGeometry(s.renderer, nullptr, s.scratch.data() + 3 * first, int(3 * (end - first)), nullptr, 0);
-            else
-                SDL_RenderGeometry(s.renderer, nullptr, s.scratch.data(), int(s.scratch.size()), indices.data() + 3 * first,
-                                   int(3 * (end - first)));
+            DrawDirect(s, indices, first, end);
             SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);
             s.blendPicture.End();
             s.blendPicture.Blend(box);
