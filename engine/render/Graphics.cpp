@@ -150,6 +150,52 @@ void DrawDirect(State& s, std::span<const int> indices, std::size_t first, std::
                            int(3 * (end - first)));
 }
 
+// Shapes written unblended into the off-screen picture, each in its own box, waiting to be blended
+// onto the output. Boxes of one batch never overlap, so the order they are blended in is free.
+class TranslucentBatch {
+public:
+    explicit TranslucentBatch(State& s) : _s(s) {}
+    ~TranslucentBatch() { Flush(); }
+    TranslucentBatch(const TranslucentBatch&) = delete;
+    TranslucentBatch& operator=(const TranslucentBatch&) = delete;
+
+    // False when the renderer cannot draw off-screen.
+    bool Add(const SDL_Rect& box, std::span<const int> indices, std::size_t first, std::size_t end) {
+        if (_count == _boxes.size() || Overlaps(box)) Flush();
+        if (!_open) {
+            if (!_s.blendPicture.Begin()) return false;
+            _open = true;
+            SDL_SetRenderDrawBlendMode(_s.renderer, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(_s.renderer, 0, 0, 0, 0);
+        }
+        SDL_RenderFillRect(_s.renderer, &box);
+        DrawDirect(_s, indices, first, end);
+        _boxes[_count++] = box;
+        return true;
+    }
+
+    void Flush() {
+        if (!_open) return;
+        SDL_SetRenderDrawBlendMode(_s.renderer, SDL_BLENDMODE_BLEND);
+        _s.blendPicture.End();
+        for (std::size_t i = 0; i < _count; ++i) _s.blendPicture.Blend(_boxes[i]);
+        _open = false;
+        _count = 0;
+    }
+
+private:
+    bool Overlaps(const SDL_Rect& box) const {
+        for (std::size_t i = 0; i < _count; ++i)
+            if (SDL_HasIntersection(&box, &_boxes[i])) return true;
+        return false;
+    }
+
+    State& _s;
+    std::array<SDL_Rect, 64> _boxes{};
+    std::size_t _count = 0;
+    bool _open = false;
+};
+
 // SDL's software renderer blends each translucent untextured triangle through a scratch surface it
 // allocates and frees. Here each shape of the mesh (a run of triangles joined by shared corners: a
 // fan, a strip, whose triangles never cover one pixel twice) is written unblended into our own
@@ -159,6 +205,7 @@ void DrawTranslucentShapes(State& s, std::span<const int> indices) {
     const Rect clip = Graphics::clipRect();
     const int clipX0 = std::max(0, int(std::floor(clip.x))), clipY0 = std::max(0, int(std::floor(clip.y)));
     const int clipX1 = std::min(s.width, int(std::ceil(clip.xMax()))), clipY1 = std::min(s.height, int(std::ceil(clip.yMax())));
+    TranslucentBatch batch(s);
     std::size_t first = 0;
     while (first < triangles) {
         const int winding = Winding(s, Corners(indices, first));
@@ -176,16 +223,10 @@ void DrawTranslucentShapes(State& s, std::span<const int> indices) {
         box.w = std::min(clipX1, int(std::ceil(x1)) + 1) - box.x;
         box.h = std::min(clipY1, int(std::ceil(y1)) + 1) - box.y;
         if (IsFilledRect(s, indices, first, end)) {
+            batch.Flush();  // drawn in order with the shapes around it
             DrawDirect(s, indices, first, end);
-        } else if (box.w > 0 && box.h > 0) {
-            if (!s.blendPicture.Begin()) return;
-            SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_NONE);
-            SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 0);
-            SDL_RenderFillRect(s.renderer, &box);
-            DrawDirect(s, indices, first, end);
-            SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);
-            s.blendPicture.End();
-            s.blendPicture.Blend(box);
+        } else if (box.w > 0 && box.h > 0 && !batch.Add(box, indices, first, end)) {
+            return;
         }
         first = end;
     }
