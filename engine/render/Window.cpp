@@ -2,7 +2,9 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
 
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
@@ -174,13 +176,28 @@ void Window::SetFullscreen(bool fullscreen) {
 
 void Window::Present() {
     SDL_RenderPresent(_renderer);
-    if (!_headless && !_vsync) CapFrameRate();
+    if (!_headless) Pace();
     _lastPresent = SDL_GetPerformanceCounter();
 }
 
-void Window::CapFrameRate() {
-    int fps = Application::targetFrameRate();
-    if (fps <= 0) return;
+void Window::Pace() {
+    const int refresh = std::max(1, Application::screenRefreshRate());
+    if (_vsync && !_vsyncIgnored) {
+        // Honoured, vsync spaces presents a refresh period apart; a frame loop that gets them
+        // back much sooner, frame after frame, would spin a core.
+        constexpr int kFastPresentsToNotice = 60;
+        const double interval = double(SDL_GetPerformanceCounter() - _lastPresent) / double(SDL_GetPerformanceFrequency());
+        _fastPresents = interval < 0.75 / refresh ? _fastPresents + 1 : 0;
+        if (_fastPresents < kFastPresentsToNotice) return;
+        _vsyncIgnored = true;
+        Log::Warning("Window: the display does not wait for vertical sync; frames are capped at " +
+                     std::to_string(refresh) + " per second instead");
+    }
+    const int fps = Application::targetFrameRate();
+    CapFrameRate(fps > 0 ? fps : refresh);
+}
+
+void Window::CapFrameRate(int fps) {
     const double frequency = double(SDL_GetPerformanceFrequency());
     const double frameSeconds = 1.0 / fps;
     double elapsed = double(SDL_GetPerformanceCounter() - _lastPresent) / frequency;
