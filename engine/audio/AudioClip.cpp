@@ -20,6 +20,7 @@ AudioClip::AudioClip(std::string name, int channels, int frequency, std::vector<
     if (_data.size() % std::size_t(channels) != 0)
         throw std::invalid_argument("AudioClip: sample count is not a whole number of frames");
     _frames = int(_data.size() / std::size_t(channels));
+    _ready = true;
 }
 
 AudioClip::AudioClip(std::string name, int channels, int frequency, int frames, Synthesis synthesis)
@@ -31,10 +32,12 @@ AudioClip::AudioClip(std::string name, int channels, int frequency, int frames, 
 
 void AudioClip::Prepare() const {
     std::call_once(_prepared, [this] {
-        if (!_synthesis) return;
-        _data = _synthesis();
-        _data.resize(std::size_t(_frames) * std::size_t(_channels), 0.f);
-        _synthesis = nullptr;
+        if (_synthesis) {
+            _data = _synthesis();
+            _data.resize(std::size_t(_frames) * std::size_t(_channels), 0.f);
+            _synthesis = nullptr;
+        }
+        _ready.store(true, std::memory_order_release);
     });
 }
 

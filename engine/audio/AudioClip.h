@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -47,6 +48,8 @@ public:
     std::span<const float> data() const;
     // Makes the samples now; safe from any thread, and a no-op once they exist.
     void Prepare() const;
+    // Whether the samples exist yet.
+    bool ready() const { return _ready.load(std::memory_order_acquire); }
 
 private:
     std::string _name;
@@ -56,6 +59,7 @@ private:
     mutable Synthesis _synthesis;
     mutable std::once_flag _prepared;
     mutable std::vector<float> _data;
+    mutable std::atomic<bool> _ready{false};
 };
 
 }  // namespace Engine
