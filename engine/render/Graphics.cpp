@@ -25,7 +25,7 @@ struct State {
     Graphics::Stats stats;
     std::vector<Rect> clips;          // each entry is already intersected with the one below
     std::vector<SDL_Vertex> scratch;  // converted vertices, reused every draw
-    RenderTexture blendPicture;       // where translucent shapes are written before they are blended
+    RenderTexture blendPicture{true};  // where translucent shapes are written before they are blended
     bool softwareBlend = false;       // a software renderer that can draw off-screen
 };
 

@@ -23,7 +23,10 @@ bool RenderTexture::Begin() {
     if (!_texture || _targetGeneration != Graphics::targetGeneration() || _width != w || _height != h ||
         _resets != Graphics::targetResets()) {
         Release();
-        _texture = SDL_CreateTexture(renderer, Graphics::targetFormat(), SDL_TEXTUREACCESS_TARGET, w, h);
+        // As SDL blends through a scratch surface: the target's format, with alpha added if it has none.
+        Uint32 format = Graphics::targetFormat();
+        if (_withAlpha && !SDL_ISPIXELFORMAT_ALPHA(format)) format = SDL_PIXELFORMAT_ARGB8888;
+        _texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, w, h);
         if (!_texture) {
             Log::Error(std::string("RenderTexture: cannot make a ") + std::to_string(w) + "x" + std::to_string(h) +
                        " off-screen picture: " + SDL_GetError());

@@ -13,7 +13,9 @@ namespace Engine {
 // Its pixels are gone when the renderer changes or the target is resized: `generation` tells.
 class RenderTexture {
 public:
-    RenderTexture() = default;
+    // `withAlpha` keeps an alpha channel even when the target has none (a picture whose pixels
+    // are blended onto the target); otherwise the picture has the target's format.
+    explicit RenderTexture(bool withAlpha = false) : _withAlpha(withAlpha) {}
     ~RenderTexture();
     RenderTexture(const RenderTexture&) = delete;
     RenderTexture& operator=(const RenderTexture&) = delete;
@@ -41,6 +43,7 @@ private:
     std::uint64_t _resets = 0;
     int _width = 0, _height = 0;
     std::uint64_t _generation = 0;
+    bool _withAlpha;
 };
 
 }  // namespace Engine

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "engine/app/Application.h"
@@ -27,6 +28,19 @@ bool HasDisplay() {
     for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"})
         if (const char* v = std::getenv(name); v && *v) return true;
     return false;
+}
+
+// Without a GPU (no DRI render node) OpenGL is itself a software rasteriser: it takes a tenth of a
+// second to start and draws slower than SDL's own software renderer, which our drawing is made
+// for. SDL_RENDER_DRIVER and SDL_FRAMEBUFFER_ACCELERATION in the environment still win.
+void PreferSoftwareWithoutGpu() {
+#ifdef __linux__
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
+        if (entry.path().filename().string().starts_with("renderD")) return;
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+#endif
 }
 
 }  // namespace
@@ -55,6 +69,7 @@ std::unique_ptr<Window> Window::Create(const Options& options, std::string* erro
             return Fail(std::string("Window: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); ") +
                             kHeadlessHint,
                         error);
+        PreferSoftwareWithoutGpu();
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
             return Fail(std::string("Window: cannot start the video system (") + SDL_GetError() + "); " +
                             kHeadlessHint,

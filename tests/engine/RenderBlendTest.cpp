@@ -23,10 +23,11 @@ namespace {
 
 class RenderBlendTest : public RenderTest {
 protected:
-    std::vector<Uint32> Frame() const {
-        std::vector<Uint32> pixels(std::size_t(window->pixelWidth()) * std::size_t(window->pixelHeight()));
-        SDL_RenderReadPixels(window->sdlRenderer(), nullptr, SDL_PIXELFORMAT_RGBA8888, pixels.data(),
-                             window->pixelWidth() * 4);
+    // The frame of the current target.
+    static std::vector<Uint32> Frame() {
+        std::vector<Uint32> pixels(std::size_t(Graphics::width()) * std::size_t(Graphics::height()));
+        SDL_RenderReadPixels(Graphics::renderer(), nullptr, SDL_PIXELFORMAT_RGBA8888, pixels.data(),
+                             Graphics::width() * 4);
         return pixels;
     }
 
@@ -87,7 +88,15 @@ TEST_F(RenderBlendTest, EveryMeshLeavesThePixelsOfSdlBlendingItTriangleByTriangl
          }},
         {"invisible shape", [](ShapeBuilder& b) { b.Circle({270.f, 480.f}, 200.f, Color::clear()); }},
     };
+    // The headless canvas has alpha; a window's surface often has none, and SDL then blends
+    // through scratch surfaces with alpha added.
+    for (Uint32 format : {Uint32(SDL_PIXELFORMAT_ARGB8888), Uint32(SDL_PIXELFORMAT_RGB888)})
     for (const Case& c : cases) {
+        SCOPED_TRACE(SDL_GetPixelFormatName(format));
+        SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, format);
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(canvas);
+        Graphics::SetTarget(renderer, 540, 960);
+        Graphics::SetTargetFormat(format);
         ShapeBuilder shapes;
         c.build(shapes);
         const Rect clip{180.f, 330.f, 200.f, 140.f};
@@ -107,13 +116,16 @@ TEST_F(RenderBlendTest, EveryMeshLeavesThePixelsOfSdlBlendingItTriangleByTriangl
                                 {channel(v.color.r), channel(v.color.g), channel(v.color.b), channel(v.color.a)},
                                 {0.f, 0.f}});
         }
-        SDL_SetRenderDrawBlendMode(window->sdlRenderer(), SDL_BLENDMODE_BLEND);
-        SDL_RenderGeometry(window->sdlRenderer(), nullptr, vertices.data(), int(vertices.size()),
-                           shapes.indices().data(), shapes.indexCount());
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(renderer, nullptr, vertices.data(), int(vertices.size()), shapes.indices().data(),
+                           shapes.indexCount());
         if (c.clipped) Graphics::PopClipRect();
         const auto reference = Frame();
 
         EXPECT_EQ(Differences(drawn, reference), 0) << c.name;
+        Graphics::SetTarget(window->sdlRenderer(), window->pixelWidth(), window->pixelHeight());
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(canvas);
     }
 }
 
