@@ -19,6 +19,7 @@
 
 #include "AllocationCounter.h"
 #include "content/ContentRegistry.h"
+#include "content/field/BoardPictures.h"
 #include "engine/app/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -29,6 +30,7 @@
 #include "engine/render/Window.h"
 #include "engine/render/world/RenderPipeline.h"
 #include "engine/render/world/ShapeRenderer.h"
+#include "engine/render/world/SpriteRenderer.h"
 #include "engine/storage/Storage.h"
 #include "engine/text/TextLabel.h"
 #include "game/battle/character/Character.h"
@@ -241,5 +243,46 @@ void BM_BattleFrame(benchmark::State& state) {
     Report(state, AllocationCounter::count() - before);
 }
 BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The battlefield's ground (the board's picture and grid, the repeating ground beyond them and its
+// decorations) as the cached backdrop or sprite by sprite, standing still (a wave fighting) or
+// marching (moved every frame, so the cached picture is redrawn every frame).
+void BM_GroundFrame(benchmark::State& state) {
+    const bool cached = state.range(0) != 0, marching = state.range(1) != 0;
+    GameScene scene;
+    GameObject* ground = GameObject::Find("BackgroundScroll");
+    if (!ground) {
+        state.SkipWithError("the game scene has no marching ground");
+        return;
+    }
+    std::vector<SpriteRenderer*> sprites;
+    ground->GetComponentsInChildren(sprites);
+    if (GameObject* field = GameObject::Find("FieldRenderer")) field->GetComponentsInChildren(sprites);
+    // The battle paints the ground beyond the board when it starts; here it is shown at once.
+    const auto loops = Content::BoardPictures::Backgrounds(true);
+    for (SpriteRenderer* sprite : sprites) {
+        if (sprite->gameObject()->name().starts_with("Loop")) sprite->SetTexture(loops.front().get());
+        sprite->SetBackdrop(cached);
+    }
+    Transform* march = ground->transform();
+    float y = 0.f;
+    for (int i = 0; i < 30; ++i) scene.Frame();
+    long before = AllocationCounter::count();
+    for (auto _ : state) {
+        Graphics::ResetStats();
+        if (marching) {
+            y = y < -40.f ? 0.f : y - 0.05f;
+            march->SetPosition({0.f, y, 0.f});
+        }
+        scene.Frame();
+    }
+    Report(state, AllocationCounter::count() - before);
+}
+BENCHMARK(BM_GroundFrame)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"cached", "marching"})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
