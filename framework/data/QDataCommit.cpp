@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/storage/AtomicFileSet.h"
 #include "framework/app/AppCallback.h"
 #include "framework/data/QDataHelper.h"
@@ -61,11 +62,16 @@ bool QDataCommit::Request(QDataEntry& entry) {
 
 bool QDataCommit::CommitChanged() {
     s_batch.clear();
+    bool asked = false;
     for (QDataEntry* e : s_world) {
         if (!e->loaded() || e->held) continue;
-        if (e->requested || !e->savedHash || *e->savedHash != e->Hash()) s_batch.push_back(e);
+        if (e->requested || !e->savedHash || *e->savedHash != e->Hash()) {
+            s_batch.push_back(e);
+            asked = asked || e->requested;
+        }
     }
     if (s_batch.empty()) return true;
+    if (!asked && s_lastCommit && Engine::Time::unscaledTime() - *s_lastCommit < s_unaskedGap) return true;
     // A commit that failed is not retried every frame until something else changes.
     if (s_failedChange && *s_failedChange == Signature(s_batch)) return false;
     return Commit(s_batch);
@@ -101,6 +107,7 @@ bool QDataCommit::Commit(const std::vector<QDataEntry*>& entries) {
             e->requested = false;
         }
         s_failedChange.reset();
+        s_lastCommit = Engine::Time::unscaledTime();
         return true;
     }
     std::string names;
@@ -124,6 +131,7 @@ void QDataCommit::ForgetWorld() {
     }
     s_world.clear();
     s_failedChange.reset();
+    s_lastCommit.reset();
     s_recoveredFolder.clear();  // the next world is a new start: it finishes what this one left
 }
 

@@ -18,6 +18,9 @@ namespace Quorix::Framework {
 //   AtomicFileSet commit. A frame that changed nothing costs a fingerprint per block and no I/O.
 // - Save() inside a frame only asks: the block goes with the end-of-frame commit, so a kill never
 //   catches half a frame. Outside a frame (pause, quit, tools, tests) it commits at once.
+// - Changes nobody asked to save (coins earned hit by hit in a battle) are committed at most every
+//   s_unaskedGap seconds of real time, so a fight does not write a file every frame; a commit
+//   always takes every changed block, so the files still hold one frame's state.
 // - Pause and quit write every block loaded in this world, changed or not.
 // - A commit that fails keeps every block's previous file and is logged once; it is tried again
 //   when something changes, and at the next pause or quit.
@@ -45,10 +48,13 @@ private:
     static void AppCallback_ApplicationQuit();
     static void ForgetWorld();
 
+    static constexpr double s_unaskedGap = 0.5;
+
     static inline std::vector<QDataEntry*> s_world;  // in the order of first use
     static inline std::vector<QDataEntry*> s_batch;  // reused by every commit
     static inline std::optional<std::uint64_t> s_failedChange;  // what the last failed commit tried
     static inline std::string s_recoveredFolder;
+    static inline std::optional<double> s_lastCommit;  // unscaled time of the last commit
 };
 
 }  // namespace Quorix::Framework

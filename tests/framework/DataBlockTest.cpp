@@ -417,6 +417,35 @@ TEST_F(DataBlockTest, ChangedBlocksAreWrittenTogetherAtTheEndOfTheFrame) {
     EXPECT_EQ(inode(folder() / DataSecond::fileName()), second);
 }
 
+// A value that changes every frame (coins earned hit by hit) is not written every frame: unasked
+// changes wait for the gap since the last commit, while an asked-for Save goes at the frame's end and
+// takes every changed block with it.
+TEST_F(DataBlockTest, UnaskedChangesWaitForTheGapAnAskedSaveTakesThemAlong) {
+    const auto saved = [] { return QDataHelper::Load<DataFirst>(DataFirst::fileName())->value.value(); };
+    DataFirst::instance().value.SetValue(1);
+    Frame();
+    ASSERT_EQ(saved(), 1);
+
+    int value = 1;
+    for (int frame = 0; frame < 12; ++frame) {  // 0.2 s of frames, each with a change
+        DataFirst::instance().value.SetValue(++value);
+        Frame();
+    }
+    EXPECT_EQ(saved(), 1) << "no commit within the gap for unasked changes";
+
+    DataFirst::instance().value.SetValue(++value);
+    DataSecond::instance().value.SetValue(7);
+    ASSERT_TRUE(DataSecond::Save());
+    Frame();
+    EXPECT_EQ(saved(), value) << "an asked-for save takes the other changed blocks along";
+    EXPECT_EQ(QDataHelper::Load<DataSecond>(DataSecond::fileName())->value.value(), 7);
+
+    DataFirst::instance().value.SetValue(++value);
+    Frame(0.6f);
+    Frame();
+    EXPECT_EQ(saved(), value) << "once the gap has passed the change is written";
+}
+
 TEST_F(DataBlockTest, PauseAndQuitSaveEveryLoadedBlockInFirstUseOrder) {
     DataSecond::instance().value.SetValue(20);
     DataFirst::instance().value.SetValue(10);
