@@ -85,6 +85,18 @@ GamePoolItem* GamePool::GetItem(std::string_view templateName) {
     }
 }
 
+void GamePool::PreWarm(std::string_view templateName, int count) {
+    const auto it = s_pool ? s_pool->find(templateName) : Pools::iterator{};
+    if (!s_pool || it == s_pool->end()) return;
+    GamePoolItem::Pool& pool = *it->second.pool;
+    if (const int missing = count - pool.countInactive(); missing > 0) pool.PreWarm(missing);
+}
+
+void GamePool::PreWarmConfigured() {
+    if (!hasInstance()) return;
+    for (const GamePoolConfig& config : instance()->configs()) PreWarm(config.item(), config.preWarm());
+}
+
 void GamePool::AppCallback_ActiveSceneChanged(const Engine::SceneManager::SceneInfo&, Engine::Scene&) {
     if (!s_pool) return;
     for (auto& [name, entry] : *s_pool)

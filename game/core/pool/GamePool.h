@@ -28,6 +28,11 @@ public:
     // the template is not configured (callers pass configured templates only); nullptr, with a logged
     // error, when the template cannot be built.
     static GamePoolItem* GetItem(std::string_view templateName);
+    // Builds copies until the template has `count` released ones, so that many are handed out without
+    // building one; a template not in the pool is skipped. For scene loads: building is slow.
+    static void PreWarm(std::string_view templateName, int count);
+    // Tops every configured template up to its head start.
+    static void PreWarmConfigured();
 
 protected:
     void Awake() override;
