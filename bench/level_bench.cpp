@@ -3,10 +3,10 @@
 // states and attacks, projectiles, damage numbers, the spawner, the wave pacing and the physics.
 // Reports how many seconds of game time pass per second of wall time, and the heap allocations of
 // the battle's frames: a first battle warms what lives for the process (tweens, routine slots, sound
-// players, text), then the counted battle runs in a reloaded scene. The scene's game pool starts
-// empty with every load, so the counted battle still makes each unit, projectile and damage number
-// copy the first time it needs one; "allocs_after_wave1" counts only the frames after the first
-// wave, once most copies exist.
+// players, text), then the counted battle runs in a reloaded scene. The scene's game pool is emptied
+// with every load and filled again for the level as the scene starts, so the battle's frames should
+// build no unit, projectile or damage number; "allocs_after_wave1" counts only the frames after the
+// first wave.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 

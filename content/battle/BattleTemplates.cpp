@@ -37,6 +37,7 @@ constexpr Color kBoltCore{0.95f, 0.75f, 1.f, 1.f};
 constexpr Color kBoltGlow{0.6f, 0.2f, 0.85f, 0.55f};
 constexpr Color kSparkHit{0.55f, 0.95f, 1.f, 1.f};
 constexpr Color kSteelHit{0.85f, 0.9f, 1.f, 1.f};
+constexpr int kTextDamagePreWarm = 48;
 constexpr float kFlameLength = 3.2f;
 constexpr float kBlastRadius = 1.4f;
 constexpr float kTrailFade = 0.3f;
@@ -130,8 +131,10 @@ void BattleTemplates::Register() {
 }
 
 void BattleTemplates::AddPoolConfigs(std::vector<Game::GamePoolConfig>& configs) {
-    for (const char* item : {s_arrow, s_shot, s_laser, s_shuriken, s_ricochet, s_bolt, s_hat, s_pumpkin, s_textDamage})
+    for (const char* item : {s_arrow, s_shot, s_laser, s_shuriken, s_ricochet, s_bolt, s_hat, s_pumpkin})
         configs.emplace_back(item, false);
+    // A number lives over a second: a busy battle shows a few dozen at once.
+    configs.emplace_back(s_textDamage, false, kTextDamagePreWarm);
 }
 
 void BattleTemplates::BuildFlame(Transform* parent, Game::Character* owner) {

@@ -28,10 +28,16 @@ protected:
         Engine::Templates::Register("HitEffect", [](GameObject& root) { root.AddComponent<GamePoolItem>(); });
         Engine::Templates::Register("Other", [](GameObject& root) { root.AddComponent<GamePoolItem>(); });
         Engine::Templates::Register("Decoration", [](GameObject&) {});
+        s_shotsBuilt = 0;
+        Engine::Templates::Register("Shot", [](GameObject& root) {
+            ++s_shotsBuilt;
+            root.AddComponent<GamePoolItem>();
+        });
         SceneManager::RegisterScene("Splash", nullptr);
         SceneManager::RegisterScene("Game", nullptr);
         LoadScene("Game");
-        CreatePool({{"Unit", false}, {"HitEffect", true}, {"Decoration", false}, {"Unregistered", false}});
+        CreatePool({{"Unit", false}, {"HitEffect", true}, {"Decoration", false}, {"Unregistered", false},
+                    {"Shot", false, 2}});
     }
 
     static GameObject* CreatePool(std::vector<GamePoolConfig> configs) {
@@ -47,6 +53,8 @@ protected:
     }
 
     static void Despawn(GamePoolItem* item) { item->gameObject()->SetActive(false); }
+
+    static inline int s_shotsBuilt = 0;
 };
 
 TEST_F(RegistryPoolTest, ADeactivatedCopyIsHandedOutAgainActive) {
@@ -87,6 +95,28 @@ TEST_F(RegistryPoolTest, AfterASceneChangeOnlyKeptTemplatesHandOutTheirStoredCop
     ASSERT_NE(freshUnit, nullptr);
     EXPECT_TRUE(freshUnit->gameObject()->activeInHierarchy());
     EXPECT_EQ(GamePool::GetItem("HitEffect"), effect.get());
+}
+
+TEST_F(RegistryPoolTest, APreWarmedPoolHandsOutReadyCopiesBeforeBuildingAny) {
+    GamePool::PreWarmConfigured();
+    EXPECT_EQ(s_shotsBuilt, 2) << "the configured head start";
+    GamePoolItem* first = GamePool::GetItem("Shot");
+    GamePoolItem* second = GamePool::GetItem("Shot");
+    EXPECT_EQ(s_shotsBuilt, 2) << "the ready copies come first";
+    EXPECT_NE(first, second);
+    EXPECT_TRUE(first->gameObject()->activeInHierarchy());
+    GamePool::GetItem("Shot");
+    EXPECT_EQ(s_shotsBuilt, 3) << "then copies are built as before";
+
+    Despawn(first);
+    GamePool::PreWarm("Shot", 2);
+    EXPECT_EQ(s_shotsBuilt, 4) << "copies in use do not count: one released, one built";
+    GamePool::PreWarm("Shot", 2);
+    EXPECT_EQ(s_shotsBuilt, 4) << "enough released copies build nothing";
+    GamePool::PreWarm("Missile", 3);  // not configured: skipped
+    LoadScene("Splash");
+    GamePool::GetItem("Shot");
+    EXPECT_EQ(s_shotsBuilt, 5) << "the released copies went with their scene";
 }
 
 // A kept copy moved under a scene object (a unit standing in a board slot) dies with that scene.

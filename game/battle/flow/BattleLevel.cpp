@@ -38,17 +38,22 @@ bool BattleLevel::HasBoss(int index) {
 
 int BattleLevel::EnemyLevelMax(int index) {
     int best = 0;
+    VisitEnemies(index, [&best](std::string_view id, int) { best = std::max(best, LevelOf(id)); });
+    return best;
+}
+
+void BattleLevel::VisitEnemies(int index, const std::function<void(std::string_view id, int count)>& visit) {
     if (GameManager::useWaveConfig()) {
         if (const auto config = WaveSO::GetLoop(index))
             for (const Wave& wave : config->waves)
                 for (const auto& enemy : wave.enemies)
-                    if (enemy) best = std::max(best, LevelOf(enemy->id));
-        return best;
+                    if (enemy) visit(enemy->id, enemy->count);
+        return;
     }
     if (const auto level = DataLevel::GetLoop(index))
         for (const WaveMatrix& wave : level->waves())
-            for (const std::string& id : wave.matrix()) best = std::max(best, LevelOf(id));
-    return best;
+            for (const std::string& id : wave.matrix())
+                if (!id.empty()) visit(id, 1);
 }
 
 }  // namespace Game

@@ -1,6 +1,7 @@
 #include "game/battle/wave/FieldSpawnerEnemy.h"
 
 #include "framework/events/StaticBus.h"
+#include "game/battle/flow/BattlePreWarm.h"
 #include "game/battle/flow/BattleStatic.h"
 #include "game/core/boot/GameManager.h"
 #include "game/core/events/battle/EventBattleResult.h"
@@ -17,7 +18,10 @@ void FieldSpawnerEnemy::Awake() {
     StaticBus<EventWaveNextPrepareComplete>::Subscribe(this, &FieldSpawnerEnemy::StaticBus_WaveNextPrepareComplete);
 }
 
-void FieldSpawnerEnemy::Start() { spawner(); }
+void FieldSpawnerEnemy::Start() {
+    spawner();
+    BattlePreWarm::ForLevel(BattleStatic::index);
+}
 
 void FieldSpawnerEnemy::OnDestroy() {
     StaticBus<EventWaveNextPrepareComplete>::Unsubscribe(this,

@@ -85,6 +85,27 @@ GamePoolItem* GamePool::GetItem(std::string_view templateName) {
     }
 }
 
+void GamePool::PreWarm(std::string_view templateName, int count) {
+    const auto it = s_pool ? s_pool->find(templateName) : Pools::iterator{};
+    if (!s_pool || it == s_pool->end()) return;
+    if (it->second.pool->countInactive() >= count) return;
+    // Taken and given back as a battle does: the pool's own PreWarm would release each copy twice,
+    // since deactivating a copy releases it again.
+    std::vector<Engine::Ref<GamePoolItem>> taken;
+    for (int i = 0; i < count; ++i) {
+        GamePoolItem* item = GetItem(templateName);
+        if (!item) break;  // cannot be built: logged once
+        taken.emplace_back(item);
+    }
+    for (const Engine::Ref<GamePoolItem>& item : taken)
+        if (item) item->cachedGameObject()->SetActive(false);
+}
+
+void GamePool::PreWarmConfigured() {
+    if (!hasInstance()) return;
+    for (const GamePoolConfig& config : instance()->configs()) PreWarm(config.item(), config.preWarm());
+}
+
 void GamePool::AppCallback_ActiveSceneChanged(const Engine::SceneManager::SceneInfo&, Engine::Scene&) {
     if (!s_pool) return;
     for (auto& [name, entry] : *s_pool)

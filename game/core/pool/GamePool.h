@@ -30,6 +30,11 @@ public:
     static GamePoolItem* GetItem(std::string_view templateName);
     // Whether the scene's pool has that template, so GetItem will not throw.
     static bool HasItem(std::string_view templateName) { return s_pool && s_pool->find(templateName) != s_pool->end(); }
+    // Builds copies until the template has `count` released ones, so that many are handed out without
+    // building one; a template not in the pool is skipped. For scene loads: building is slow.
+    static void PreWarm(std::string_view templateName, int count);
+    // Tops every configured template up to its head start.
+    static void PreWarmConfigured();
 
 protected:
     void Awake() override;

@@ -10,21 +10,26 @@ namespace Game {
 class GamePoolConfig {
 public:
     GamePoolConfig() = default;
-    GamePoolConfig(std::string item, bool keepAcrossScenes)
-        : _keepAcrossScenes(keepAcrossScenes), _item(std::move(item)) {}
+    GamePoolConfig(std::string item, bool keepAcrossScenes, int preWarm = 0)
+        : _keepAcrossScenes(keepAcrossScenes), _preWarm(preWarm), _item(std::move(item)) {}
 
     // Copies survive scene loads, and so does the pool of released copies.
     bool keepAcrossScenes() const { return _keepAcrossScenes; }
     const std::string& item() const { return _item; }
+    // Released copies a battle finds ready (GamePool::PreWarmConfigured): for what is wanted in
+    // bursts, such as damage numbers.
+    int preWarm() const { return _preWarm; }
 
     template <class V>
     void Fields(V& v) {
         v("_keepAcrossScenes", _keepAcrossScenes);
         v("_item", _item);
+        v("_preWarm", _preWarm);
     }
 
 private:
     bool _keepAcrossScenes = false;
+    int _preWarm = 0;
     std::string _item;
 };
 

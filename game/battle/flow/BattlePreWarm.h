@@ -1,0 +1,20 @@
+#pragma once
+
+namespace Game {
+
+// Fills the game pool while the game scene loads with the copies its battle will take: every enemy
+// the level brings, a few projectiles for every unit that shoots (on the saved board or in the
+// level) and the configured head starts such as damage numbers. A battle frame then hands out
+// released copies instead of building them.
+class BattlePreWarm {
+public:
+    BattlePreWarm() = delete;
+
+    // Projectiles ready per shooting unit: a shot in the air and one showing its hit.
+    static constexpr int s_projectilesPerShooter = 2;
+
+    // For the level of zero-based battle index `index`.
+    static void ForLevel(int index);
+};
+
+}  // namespace Game
