@@ -18,6 +18,7 @@
 #include "framework/audio/AudioConfig.h"
 #include "framework/popup/UIPopupRootSetter.h"
 #include "game/economy/purchase/UIButtonCurrencyPurchase.h"
+#include "game/field/board/FieldManager.h"
 #include "game/field/hint/FieldMergeHint.h"
 #include "game/meta/home/Home.h"
 #include "game/meta/home/HomeNewCharacter.h"
@@ -69,17 +70,19 @@ Text* Caption(GameObject* button, const std::string& text, Vector2 offset = {}, 
     return label;
 }
 
+// A rewarded-ad offer; `grant` is its caption of how many units it places, kept by HomeSpawn.
 Quorix::Sdk::UIButtonAdsReward* AdsButton(Transform* parent, const std::string& name, int units,
-                                          Quorix::Sdk::AdsRewardPlacement placement) {
+                                          Quorix::Sdk::AdsRewardPlacement placement, Text*& grant) {
     GameObject* go = BottomButton(parent, name, kAds, -250.f);
     Caption(go, "WATCH AD", {0.f, 28.f}, 44)->SetColor(Color::white());
-    Caption(go, "+" + std::to_string(units) + " ARCHERS", {0.f, -30.f}, 40)->SetColor(Color::white());
+    grant = Caption(go, Game::HomeSpawn::GrantLabel(units), {0.f, -30.f}, 40);
+    grant->SetColor(Color::white());
     auto* button = go->AddComponent<Quorix::Sdk::UIButtonAdsReward>();
     button->SetPlacement(placement);
     return button;
 }
 
-void BuildSpawn(Transform* panel) {
+void BuildSpawn(Transform* panel, Game::FieldManager* field) {
     GameObject* go = GameObject::Create<RectTransform>("HomeSpawn", panel);
     RectTransform::From(go->transform())->Stretch();
     GameObject* ranged = BottomButton(go->transform(), "BtnRanged", kBuy, -250.f);
@@ -96,16 +99,20 @@ void BuildSpawn(Transform* panel) {
     auto* purchase = ranged->AddComponent<Game::UIButtonCurrencyPurchase>();
     purchase->SetTxtAmount(price);
 
+    Text* adsGrant = nullptr;
+    Text* adsExtraGrant = nullptr;
     auto* ads = AdsButton(go->transform(), "BtnRangedAds", Game::HomeSpawn::s_adsCount,
-                          Quorix::Sdk::AdsRewardPlacement::Home_Spawn_Button);
+                          Quorix::Sdk::AdsRewardPlacement::Home_Spawn_Button, adsGrant);
     auto* adsExtra = AdsButton(go->transform(), "BtnRangedAdsExtra", Game::HomeSpawn::s_adsExtraCount,
-                               Quorix::Sdk::AdsRewardPlacement::Home_Spawn_Extra_Button);
+                               Quorix::Sdk::AdsRewardPlacement::Home_Spawn_Extra_Button, adsExtraGrant);
 
     auto* spawn = go->AddComponent<Game::HomeSpawn>();
     spawn->SetObjRoot(go);
     spawn->SetBtnRanged(purchase);
     spawn->SetBtnRangedAds(ads, &ads->eventReward);
     spawn->SetBtnRangedAdsExtra(adsExtra, &adsExtra->eventReward);
+    spawn->SetTxtRangedAds(adsGrant, adsExtraGrant);
+    spawn->SetField(field);
 }
 
 void BuildLevel(Transform* panel) {
@@ -133,7 +140,7 @@ void BuildRewardDrop(Transform* panel) {
         RectTransform::From(drop->transform())->SetAnchoredPosition({0.f, kRewardDropY});
 }
 
-void BuildPanel(GameObject& root, Transform* canvas) {
+void BuildPanel(GameObject& root, Transform* canvas, Game::FieldManager* field) {
     GameObject* go = GameObject::Create<RectTransform>("Home", canvas);
     go->Hold();
     RectTransform::From(go->transform())->Stretch();
@@ -143,7 +150,7 @@ void BuildPanel(GameObject& root, Transform* canvas) {
     auto* group = panel->AddComponent<Game::UIGroup>();
 
     BuildLevel(panel->transform());
-    BuildSpawn(panel->transform());
+    BuildSpawn(panel->transform(), field);
     GameObject* battle = BottomButton(panel->transform(), "BtnBattle", kBattle, 250.f);
     Caption(battle, "BATTLE", {}, 64)->SetColor(Color::white());
 
@@ -186,7 +193,7 @@ void HomeScreen::Build(GameObject& root) {
     canvas->gameObject()->AddComponent<Game::UICanvas>();
     canvas->gameObject()->AddComponent<Quorix::Framework::UIPopupRootSetter>();
     field->gameObject()->AddComponent<Game::FieldMergeHint>();
-    BuildPanel(root, canvas);
+    BuildPanel(root, canvas, field->gameObject()->GetComponent<Game::FieldManager>());
     Game::UITemplate::Instantiate("CurrencyBarCanvas", root.transform());
     BuildMusic(root);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
+#include <string_view>
 
 #include "engine/storage/File.h"
 
@@ -34,7 +35,9 @@ std::vector<std::string> Words(const std::string& line) {
 std::optional<Script> Script::Parse(const std::string& text, const std::string& fileName, std::string& error) {
     Script script;
     script._fileName = fileName;
-    std::istringstream in(text);
+    // Editors on some systems start a UTF-8 file with a byte-order mark.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    std::istringstream in(text.starts_with(kByteOrderMark) ? text.substr(kByteOrderMark.size()) : text);
     std::string raw;
     int lineNo = 0;
     while (std::getline(in, raw)) {

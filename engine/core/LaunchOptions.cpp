@@ -30,7 +30,7 @@ std::string LaunchOptions::Help() {
            "  --help             show this help and exit\n"
            "  --headless         run without a window or sound, frames at a fixed step as fast as possible\n"
            "  --script FILE      run an automation script (wait, tap, drag, click, key, shot, dump, quit)\n"
-           "  --fixed-dt SECONDS frame step of headless runs (default 0.016667)\n"
+           "  --fixed-dt SECONDS frame step of headless runs, 0.001 to 0.1 (default 0.016667)\n"
            "  --window WxH       window size in pixels (default 540x960)\n"
            "  --scene NAME       start in this scene instead of the first one (\"Demo\" shows the engine demo)\n"
            "  --seed N           seed of the game's random generator, to replay a session\n"
@@ -61,6 +61,11 @@ bool LaunchOptions::Parse(int argc, char** argv, std::string& error) {
             out = argv[++i];
             return true;
         };
+        // An empty folder would quietly mean "the default one".
+        auto folder = [&](std::string_view dir) {
+            if (dir.empty()) error = std::string(arg) + " needs a folder, got ''";
+            return !dir.empty();
+        };
         auto flagOnly = [&] {
             if (hasInline) error = std::string(arg) + " takes no value";
             return !hasInline;
@@ -80,10 +85,10 @@ bool LaunchOptions::Parse(int argc, char** argv, std::string& error) {
             if (!takeValue(v)) return false;
             scene = v;
         } else if (arg == "--data-dir") {
-            if (!takeValue(v)) return false;
+            if (!takeValue(v) || !folder(v)) return false;
             dataDir = v;
         } else if (arg == "--assets") {
-            if (!takeValue(v)) return false;
+            if (!takeValue(v) || !folder(v)) return false;
             assetsDir = v;
         } else if (arg == "--arena") {
             if (!takeValue(v)) return false;
@@ -108,8 +113,8 @@ bool LaunchOptions::Parse(int argc, char** argv, std::string& error) {
             std::string s(v);
             char* end = nullptr;
             double d = std::strtod(s.c_str(), &end);
-            if (s.empty() || *end != '\0' || !(d > 0.0) || d > 1.0) {
-                error = "--fixed-dt needs seconds between 0 and 1, got '" + s + "'";
+            if (s.empty() || *end != '\0' || !(d >= kMinFixedDt && d <= kMaxFixedDt)) {
+                error = "--fixed-dt needs seconds between 0.001 and 0.1, got '" + s + "'";
                 return false;
             }
             fixedDt = float(d);

@@ -20,6 +20,11 @@ struct LaunchOptions {
     int windowHeight = 960;
     float fixedDt = 1.f / 60.f;  // frame step of headless runs
 
+    // A step of 0 (or one that rounds to 0 as a float) would never advance a scripted wait, and a
+    // tiny one would take hours; above the upper bound the physics steps no longer keep up.
+    static constexpr double kMinFixedDt = 0.001;
+    static constexpr double kMaxFixedDt = 0.1;
+
     // False with a reason for an unknown flag, a missing value or a value that does not parse.
     bool Parse(int argc, char** argv, std::string& error);
 

@@ -43,6 +43,13 @@ public:
         v("_volumeScale", _volumeScale);
     }
 
+    template <class L>
+    static void Limits(L& l) {
+        l("_type", &AudioConfig::_type, AudioType::Sound, AudioType::Music);
+        l("_distance", &AudioConfig::_distance, 0.f, 10000.f);
+        l("_volumeScale", &AudioConfig::_volumeScale, 0.f, 4.f);
+    }
+
 private:
     std::string _clip;
     AudioType _type = AudioType::Sound;

@@ -16,7 +16,7 @@ public:
     using Handle = std::shared_ptr<TCollection>;
 
     static Handle Get() { return Pool().Get(); }
-    static PooledObject<Handle> Get(Handle& value) { return Pool().Get(value); }
+    [[nodiscard]] static PooledObject<Handle> Get(Handle& value) { return Pool().Get(value); }
     static void Release(Handle collection) { Pool().Release(std::move(collection)); }
 
 private:

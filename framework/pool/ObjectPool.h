@@ -69,7 +69,7 @@ public:
         return item;
     }
 
-    PooledObject<T> Get(T& value) {
+    [[nodiscard]] PooledObject<T> Get(T& value) {
         value = Get();
         return PooledObject<T>(value, this);
     }

@@ -9,9 +9,11 @@ namespace Quorix::Framework {
 template <class T>
 class ObjectPool;
 
-// An object borrowed from a pool that goes back when this handle is disposed or destroyed.
+// An object borrowed from a pool that goes back when this handle is disposed or destroyed. A handle
+// thrown away releases its object at once, while the caller still uses it: every call that returns
+// one is [[nodiscard]], and so is the type.
 template <class T>
-class PooledObject {
+class [[nodiscard]] PooledObject {
 public:
     PooledObject(T value, ObjectPool<T>* pool) : m_ToReturn(std::move(value)), m_Pool(pool) {}
     PooledObject(PooledObject&& o) noexcept : m_ToReturn(std::move(o.m_ToReturn)), m_Pool(std::exchange(o.m_Pool, nullptr)) {}

@@ -46,6 +46,11 @@ Engine::GameObject* UIPopupHelper::Spawn(std::string_view templateName) {
     return popup;
 }
 
+void UIPopupHelper::Discard(Engine::GameObject& object) {
+    object.SetActive(false);  // drawn and hit by nothing for the rest of the frame
+    Engine::GameObject::Destroy(&object);
+}
+
 void UIPopupHelper::Finish(UIPopupBehaviour& popup, std::string_view templateName) {
     popup._templateName = templateName;
     popup.transform()->SetAsLastSibling();

@@ -31,7 +31,8 @@ public:
     // Raised after every creation, once the popup is in place.
     static constinit inline EventList<UIPopupBehaviour&> eventPopupCreated;
 
-    // The popup's T, or nullptr (with a logged error) for an unknown template or one without a T.
+    // The popup's T, or nullptr (with a logged error) for an unknown template or one without a T;
+    // what such a template built is hidden at once and destroyed, so it covers nothing.
     template <class T>
     static T* Create(std::string_view templateName) {
         Engine::GameObject* object = Spawn(templateName);
@@ -40,6 +41,7 @@ public:
         if (!popup) {
             Engine::Log::Error("UIPopupHelper: popup template '" + std::string(templateName) + "' has no " +
                                TypeName<T>());
+            Discard(*object);
             return nullptr;
         }
         Finish(*popup, templateName);
@@ -58,6 +60,8 @@ private:
     // when there is no template of that name or it does not build one UI object.
     static Engine::GameObject* Spawn(std::string_view templateName);
     static void Finish(UIPopupBehaviour& popup, std::string_view templateName);
+    // A woken popup object that is refused: it leaves the stack and uncovers the popup below.
+    static void Discard(Engine::GameObject& object);
     static Engine::Transform* FindPopupRoot();
 
     static inline Engine::Ref<Engine::Transform> s_popupRoot;

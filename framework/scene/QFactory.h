@@ -27,6 +27,13 @@ public:
         v("_sceneTransitionTemplate", _sceneTransitionTemplate);
     }
 
+    template <class L>
+    static void Limits(L& l) {
+        l("_sceneTransitionFadeInDuration", &QFactory::_sceneTransitionFadeInDuration, 0.f, 10.f);
+        l("_sceneTransitionLoadDuration", &QFactory::_sceneTransitionLoadDuration, 0.f, 10.f);
+        l("_sceneTransitionFadeOutDuration", &QFactory::_sceneTransitionFadeOutDuration, 0.f, 10.f);
+    }
+
 private:
     static const QFactory& Get();
 

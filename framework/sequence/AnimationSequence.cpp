@@ -29,6 +29,9 @@ void AnimationSequence::Construct() {
     if (_sequence.IsActive()) return;
     _sequence = Engine::Tweens::NewSequence();
     for (const auto& step : _steps) step->AddToSequence(*this);
+    // Building left every target at its last step's end value. Put back in reverse, each target ends
+    // at its first step's start, as the sequence's own rewind leaves them.
+    for (auto step = _steps.rbegin(); step != _steps.rend(); ++step) (*step)->ShowStartValue();
     _sequence.SetAutoKill(_isAutoKill)
         .SetLoops(_loopCount, _loopType)
         .SetUpdate(_updateType, _isIndependentUpdate);

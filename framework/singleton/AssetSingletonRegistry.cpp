@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/core/Log.h"
-
 namespace Quorix::Framework {
 namespace {
 
@@ -31,12 +29,7 @@ std::vector<std::string> AssetSingletonRegistry::ValidateAll() {
     std::sort(entries.begin(), entries.end(),
               [](const Entry& a, const Entry& b) { return a.resourcePath < b.resourcePath; });
     std::vector<std::string> errors;
-    for (const Entry& entry : entries) {
-        std::string error;
-        if (entry.validate(error)) continue;
-        Engine::Log::Error("Settings asset " + error);
-        errors.push_back(std::move(error));
-    }
+    for (const Entry& entry : entries) entry.validate(errors);
     return errors;
 }
 

@@ -9,7 +9,7 @@ void AdsDebug::ShowInterstitial(std::function<void()> onClosed) {
     if (onClosed) onClosed();
 }
 
-void AdsDebug::ShowRewarded(std::function<void(bool)> onRewarded) {
+void AdsDebug::ShowRewarded(std::function<void(bool)> onRewarded, std::function<void()>) {
     Engine::Log::Info("Ads: Show reward called");
     if (onRewarded) onRewarded(true);
 }

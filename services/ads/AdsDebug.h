@@ -12,7 +12,7 @@ public:
     void ConstructBannerLoadedCallback(std::function<void()>) override {}
     void ShowAppOpen(std::function<void()>) override {}
     void ShowInterstitial(std::function<void()> onClosed) override;
-    void ShowRewarded(std::function<void(bool)> onRewarded) override;
+    void ShowRewarded(std::function<void(bool)> onRewarded, std::function<void()> onDisplayFailed) override;
     void SetBannerPosition(AdsBannerPosition) override {}
     void ShowBanner() override;
     void HideBanner() override;

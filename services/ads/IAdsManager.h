@@ -18,10 +18,12 @@ public:
 
     virtual void ConstructPaidCallback(PaidCallback onPaid) = 0;
     virtual void ConstructBannerLoadedCallback(std::function<void()> onLoaded) = 0;
-    // Each calls its callback when the ad is dismissed; a rewarded ad says whether it was earned.
+    // Each calls its callback when the ad is dismissed.
     virtual void ShowAppOpen(std::function<void()> onClosed) = 0;
     virtual void ShowInterstitial(std::function<void()> onClosed) = 0;
-    virtual void ShowRewarded(std::function<void(bool)> onRewarded) = 0;
+    // Exactly one of the two follows: onRewarded(earned) when the ad is dismissed, or
+    // onDisplayFailed when it cannot be shown, so the caller never waits for an ad that never came.
+    virtual void ShowRewarded(std::function<void(bool)> onRewarded, std::function<void()> onDisplayFailed) = 0;
     // Chooses the banner ShowBanner and HideBanner act on.
     virtual void SetBannerPosition(AdsBannerPosition position) = 0;
     virtual void ShowBanner() = 0;

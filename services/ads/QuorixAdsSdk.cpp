@@ -13,6 +13,7 @@
 #include "services/analytics/QuorixSdk.h"
 #include "services/boot/QuorixConfig.h"
 #include "services/remote/RemoteConfig.h"
+#include "services/ui/UINotificationText.h"
 
 namespace Quorix::Sdk {
 namespace {
@@ -127,14 +128,21 @@ void QuorixAdsSdk::ShowRewarded(std::function<void(bool)> onReward, std::string_
     }
     QuorixSdk::LogAds(GameLoggerAdsType::REWARDED, GameLoggerAdsState::SHOW, placement, parameters);
     s_lastTimeShowInter = Now();
-    s_adsManager->ShowRewarded(
-        [onReward = std::move(onReward), placement = std::string(placement), parameters](bool success) {
-            QuorixSdk::LogAds(GameLoggerAdsType::REWARDED,
-                              success ? GameLoggerAdsState::COMPLETE : GameLoggerAdsState::FAIL, placement,
-                              parameters);
-            if (onReward) onReward(success);
-            s_lastTimeShowInter = Now();
-        });
+    // Shared by the two outcomes, of which the adapter calls exactly one.
+    auto show = std::make_shared<RewardedShow>(std::move(onReward), std::string(placement), parameters);
+    s_adsManager->ShowRewarded([show](bool success) { RewardedFinished(*show, success); },
+                               [show] {
+                                   // The player saw no ad: told as when none is ready.
+                                   UINotificationText::Push(kNoAdsMessage);
+                                   RewardedFinished(*show, false);
+                               });
+}
+
+void QuorixAdsSdk::RewardedFinished(const RewardedShow& show, bool success) {
+    QuorixSdk::LogAds(GameLoggerAdsType::REWARDED, success ? GameLoggerAdsState::COMPLETE : GameLoggerAdsState::FAIL,
+                      show.placement, show.parameters);
+    if (show.onReward) show.onReward(success);
+    s_lastTimeShowInter = Now();
 }
 
 void QuorixAdsSdk::ShowAppOpen(std::function<void()> actionComplete) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/core/Math.h"
@@ -19,6 +20,9 @@ namespace Quorix::Sdk {
 // Nothing here fails towards the caller. Main thread only.
 class QuorixAdsSdk {
 public:
+    // The toast of a rewarded ad that cannot be shown.
+    static constexpr const char* kNoAdsMessage = "No ads available at the moment, try again later!";
+
     QuorixAdsSdk() = delete;
 
     // Creates the ad-network adapter (which starts the network) and the persistent "QuorixAppOpen"
@@ -41,7 +45,8 @@ public:
     static bool IsRewardedReady();
 
     // Calls onReward(earned) when the ad is dismissed; at once (true) when ads are free and at once
-    // (false) without a ready ad.
+    // (false) without a ready ad. An ad that fails to display toasts kNoAdsMessage and calls
+    // onReward(false) at once.
     static void ShowRewarded(std::function<void(bool)> onReward, std::string_view placement,
                              const KeyValues& parameters = {});
     // Calls actionComplete (may be empty) when the ad closes, or at once when it may not show now.
@@ -59,7 +64,15 @@ public:
     static float lastTimeShowInter() { return s_lastTimeShowInter; }
 
 private:
+    struct RewardedShow {
+        std::function<void(bool)> onReward;
+        std::string placement;
+        KeyValues parameters;
+    };
+
     static float Now();
+    // Records the outcome, reports it and stamps the close.
+    static void RewardedFinished(const RewardedShow& show, bool success);
     static void RemoveAdsFlag_EventValueChanged(const bool& removeAds);
 
     static inline std::unique_ptr<IAdsManager> s_adsManager;

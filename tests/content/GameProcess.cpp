@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <array>
+#include <cstdint>
 #include <cstdio>
+#include <fstream>
 
 GameRun RunGame(const std::filesystem::path& workDir, const std::vector<std::string>& args) {
     // fork/exec with an argument vector: paths with spaces need no quoting and no shell is involved.
@@ -35,4 +37,11 @@ GameRun RunGame(const std::filesystem::path& workDir, const std::vector<std::str
     waitpid(pid, &status, 0);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
+}
+
+void WriteBlock(const std::filesystem::path& dataDir, const std::string& name, const nlohmann::json& fields) {
+    std::filesystem::create_directories(dataDir / "Quorix.Framework");
+    const std::vector<std::uint8_t> bytes = nlohmann::json::to_cbor(fields);
+    std::ofstream(dataDir / "Quorix.Framework" / name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -20,3 +21,6 @@ inline std::filesystem::path FreshFolder(const std::string& name) {
 }
 
 GameRun RunGame(const std::filesystem::path& workDir, const std::vector<std::string>& args);
+
+// Writes a data block file the game reads at start: its fields as the block files hold them.
+void WriteBlock(const std::filesystem::path& dataDir, const std::string& name, const nlohmann::json& fields);

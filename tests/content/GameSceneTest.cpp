@@ -31,12 +31,6 @@ std::vector<std::string> Units(const nlohmann::json& dump) {
     return units;
 }
 
-void WriteBlock(const fs::path& dataDir, const std::string& name, const nlohmann::json& fields) {
-    fs::create_directories(dataDir / "Quorix.Framework");
-    const std::vector<std::uint8_t> bytes = nlohmann::json::to_cbor(fields);
-    std::ofstream(dataDir / "Quorix.Framework" / name, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-}
 
 class GameSceneTest : public ::testing::Test {
 protected:

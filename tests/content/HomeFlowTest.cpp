@@ -96,4 +96,80 @@ TEST(HomeFlowTest, AFreshPlayerWatchesTheSpawnAdMergesAndCollectsTheNewUnitBonus
     EXPECT_EQ(saved["_coin"], 450.0) << "the counter matches the saved balance";
 }
 
+// A saved level 7 after two lost battles (the four-unit extra ad), with slot 13 the one free slot.
+void WriteLevelSevenWithOneFreeSlot(const fs::path& data) {
+    WriteBlock(data, "Game.DataBattle", {{"_index", 6}, {"_loseStreak", 2}});
+    nlohmann::json units = nlohmann::json::array();
+    for (int i = 0; i < 13; ++i) units.push_back({{"_type", 0}, {"_level", i % 4 + 1}});
+    units.push_back(nullptr);
+    units.push_back({{"_type", 1}, {"_level", 2}});
+    WriteBlock(data, "Game.DataField", {{"_data", units}});
+}
+
+long Occupied(const nlohmann::json& dump) {
+    return std::count_if(dump["board"]["player"].begin(), dump["board"]["player"].end(),
+                         [](const nlohmann::json& slot) { return !slot["unit"].is_null(); });
+}
+
+// One free slot: the extra ad's button offers one unit, the ad places it, and the full board hides
+// the panel. No unit watched for is lost.
+TEST(HomeFlowTest, TheSpawnAdOffersAndPlacesOnlyWhatTheBoardHolds) {
+    const fs::path dir = FreshFolder("ad-grant"), data = dir / "data";
+    WriteLevelSevenWithOneFreeSlot(data);
+    const GameRun run = RunGame(dir, {"--headless", "--seed", "5", "--data-dir", data.string(), "--script",
+                                      (fs::path(MV_SOURCE_DIR) / "tests/scripts/ad_grant_fits.txt").string()});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    const auto occupied = Occupied;
+    const nlohmann::json before = ReadJson(dir / "grant_01_one_free.json");
+    EXPECT_EQ(occupied(before), 14);
+    EXPECT_TRUE(Has(Buttons(before), "BtnRangedAdsExtra"));
+    const nlohmann::json after = ReadJson(dir / "grant_02_placed.json");
+    EXPECT_EQ(occupied(after), 15);
+    EXPECT_EQ(CountUnits(after, 0), 1) << "the one level-1 archer of the ad";
+    EXPECT_FALSE(Has(Buttons(after), "BtnRangedAdsExtra")) << "a full board hides the panel";
+    fs::remove_all(dir);
+}
+
+// Every rewarded-ad caller of the home screen unsticks when the ad fails to display: nothing is
+// granted, the spawn offer stays, the coin bubble drifts on and the unit bubble stays on its slot.
+TEST(HomeFlowTest, AdsThatFailToDisplayGrantNothingAndLeaveEveryOfferLive) {
+    const fs::path dir = FreshFolder("ad-fail"), data = dir / "data";
+    fs::copy(fs::path(MV_SOURCE_DIR) / "assets", dir / "assets", fs::copy_options::recursive);
+    const fs::path service = dir / "assets" / "QuorixSdk" / "quorix-service.txt";
+    std::string config{std::istreambuf_iterator<char>(std::ifstream(service).rdbuf()), {}};
+    const std::size_t rate = config.find("adTestDisplayFailRate=0");
+    ASSERT_NE(rate, std::string::npos);
+    config.replace(rate, 23, "adTestDisplayFailRate=1");
+    std::ofstream(service) << config;
+    WriteLevelSevenWithOneFreeSlot(data);
+    const GameRun run = RunGame(dir, {"--headless", "--seed", "5", "--data-dir", data.string(), "--assets",
+                                      (dir / "assets").string(), "--script",
+                                      (fs::path(MV_SOURCE_DIR) / "tests/scripts/ad_display_fail.txt").string()});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    const auto dropAt = [](const nlohmann::json& dump) {
+        for (const auto& button : dump["buttons"])
+            if (button["name"] == "BtnAdsReward") return button["center"]["x"].get<float>();
+        return -1.f;
+    };
+    const nlohmann::json spawn = ReadJson(dir / "ad_fail_01_spawn.json");
+    const nlohmann::json drop = ReadJson(dir / "ad_fail_02_drop.json");
+    const nlohmann::json drifting = ReadJson(dir / "ad_fail_03_drifting.json");
+    const nlohmann::json bubble = ReadJson(dir / "ad_fail_04_bubble.json");
+    for (const nlohmann::json* dump : {&spawn, &drop, &drifting, &bubble}) {
+        EXPECT_EQ(Occupied(*dump), 14);
+        EXPECT_EQ((*dump)["coins"], 0);
+        EXPECT_TRUE(Has(Buttons(*dump), "BtnRangedAdsExtra")) << "the spawn offer stays";
+        EXPECT_TRUE(Popups(*dump).empty());
+    }
+    EXPECT_NE(dropAt(drop), dropAt(drifting)) << "the coin bubble drifts on";
+    EXPECT_EQ(bubble["bubble"]["slot"], 13) << "the unit bubble stays to be tapped again";
+    std::size_t failures = 0;
+    for (std::size_t at = 0; (at = run.output.find("Rewarded Video failed to display", at)) != std::string::npos; ++at)
+        ++failures;
+    EXPECT_EQ(failures, 3u) << run.output;
+    fs::remove_all(dir);
+}
+
 }  // namespace

@@ -46,6 +46,13 @@ TEST(LaunchOptionsTest, RejectsBadInputWithAReason) {
         {{"--window", "10x10"}, "--window needs WxH"},
         {{"--fixed-dt", "0"}, "--fixed-dt needs seconds"},
         {{"--fixed-dt", "fast"}, "--fixed-dt needs seconds"},
+        // 0 once it is a float: a headless wait would never end.
+        {{"--fixed-dt", "1e-300"}, "--fixed-dt needs seconds between 0.001 and 0.1"},
+        {{"--fixed-dt", "0.0005"}, "--fixed-dt needs seconds between 0.001 and 0.1"},
+        {{"--fixed-dt", "0.5"}, "--fixed-dt needs seconds between 0.001 and 0.1"},
+        {{"--data-dir", ""}, "--data-dir needs a folder"},
+        {{"--data-dir="}, "--data-dir needs a folder"},
+        {{"--assets", ""}, "--assets needs a folder"},
         {{"--headless=yes"}, "--headless takes no value"},
     };
     for (const auto& c : cases) {
@@ -55,4 +62,13 @@ TEST(LaunchOptionsTest, RejectsBadInputWithAReason) {
         EXPECT_NE(error.find(c.fragment), std::string::npos) << error;
     }
     EXPECT_NE(LaunchOptions::Help().find("--data-dir"), std::string::npos);
+    EXPECT_NE(LaunchOptions::Help().find("0.001 to 0.1"), std::string::npos);
+}
+
+TEST(LaunchOptionsTest, TheFixedStepRangeIncludesItsEnds) {
+    for (const char* dt : {"0.001", "0.1"}) {
+        LaunchOptions o;
+        std::string error;
+        EXPECT_TRUE(Parse({"--fixed-dt", dt}, o, error)) << dt << ": " << error;
+    }
 }

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "engine/automation/Script.h"
 
 using Engine::Script;
@@ -64,4 +69,17 @@ TEST(ScriptTest, MissingFileNamesThePath) {
     std::string error;
     EXPECT_FALSE(Script::Load("/nonexistent/qa.txt", error));
     EXPECT_EQ(error.rfind("/nonexistent/qa.txt:0: cannot read the script", 0), 0u) << error;
+}
+
+TEST(ScriptTest, AByteOrderMarkAtTheStartOfTheFileIsSkipped) {
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("mv-script-bom-" + std::to_string(::getpid()) + ".txt");
+    std::ofstream(path, std::ios::binary) << "\xEF\xBB\xBFwait 1\nquit\n";
+    std::string error;
+    auto script = Script::Load(path.string(), error);
+    std::filesystem::remove(path);
+    ASSERT_TRUE(script) << error;
+    ASSERT_EQ(script->commands().size(), 2u);
+    EXPECT_EQ(script->commands()[0].kind, ScriptCommand::Kind::Wait);
+    EXPECT_EQ(script->commands()[0].line, 1);
 }

@@ -6,6 +6,7 @@
 #include "PopupFixture.h"
 #include "engine/automation/AutomationDump.h"
 #include "engine/core/Log.h"
+#include "framework/popup/UIPopupConfirm.h"
 #include "framework/popup/UIPopupRootSetter.h"
 #include "framework/popup/transition/UIPopupTransitionFade.h"
 
@@ -260,6 +261,37 @@ TEST_F(PopupTest, BadTemplatesCreateNothingAndSayWhy) {
     EXPECT_TRUE(log.Contains("no template named 'Missing'"));
     EXPECT_TRUE(log.Contains("popup template 'NoUiObject' must build exactly one UI object"));
     EXPECT_TRUE(log.Contains("popup template 'NoPopup' has no Quorix.Framework.UIPopupBehaviour"));
+    EXPECT_EQ(UIPopupBehaviour::popupCount(), 0);
+    Frame();
+    EXPECT_EQ(canvas->childCount(), 0) << "nothing of the refused templates stays on the canvas";
+}
+
+// A popup whose controller is not the one asked for is refused; it must not stay on the stack,
+// covering (and disabling) the popup below without anyone knowing it is there.
+TEST_F(PopupTest, APopupWithoutTheAskedForControllerIsDestroyedAndUncoversTheOneBelow) {
+    RegisterPopup("Below", {0.f, 0.f});
+    RegisterPopup("Plain", {0.f, 0.f});
+    struct Listener {
+        std::vector<std::string> heard;
+        void Created(UIPopupBehaviour& popup) { heard.push_back(popup.name()); }
+    } listener;
+    UIPopupHelper::eventPopupCreated.Subscribe(&listener, &Listener::Created);
+    UIPopupBehaviour* below = UIPopupHelper::Create("Below");
+    ASSERT_NE(below, nullptr);
+
+    Engine::LogCapture log;
+    EXPECT_EQ(UIPopupHelper::Create<UIPopupConfirm>("Plain"), nullptr);
+    EXPECT_TRUE(log.Contains("popup template 'Plain' has no Quorix.Framework.UIPopupConfirm"));
+    Frame();
+    EXPECT_EQ(UIPopupBehaviour::popupCount(), 1);
+    EXPECT_TRUE(Interactive(*below));
+    EXPECT_EQ(canvas->childCount(), 1) << "only the popup below is left";
+    UIPopupHelper::eventPopupCreated.Unsubscribe(&listener, &Listener::Created);
+    EXPECT_EQ(listener.heard, (std::vector<std::string>{"Below"})) << "the refused one was never announced";
+
+    // Back-key handling is the popup below's again.
+    PressBack();
+    Frame();
     EXPECT_EQ(UIPopupBehaviour::popupCount(), 0);
 }
 

@@ -31,7 +31,7 @@ TEST_F(SequenceTest, RelativeMovesChainFromThePositionAtBuildTime) {
     up.SetRelative(true);
 
     Play();
-    ExpectNear(position(), {110.f, 70.f, 0.f});  // built: every step already applied
+    ExpectNear(position(), {10.f, 20.f, 0.f});  // built: back at the first step's start
     Frame(kFrame);
     ExpectNear(position(), {10.f + 100.f * kFrame, 20.f, 0.f});  // plays from the start value
     Engine::Engine::Advance(1.f - kFrame);
@@ -39,6 +39,47 @@ TEST_F(SequenceTest, RelativeMovesChainFromThePositionAtBuildTime) {
     Engine::Engine::Advance(1.f);
     ExpectNear(position(), {110.f, 70.f, 0.f});
     EXPECT_FALSE(sequence->sequence().IsActive()) << "auto-killed when complete";
+}
+
+// Building moves each target through its steps' end values; until a step runs, its target must
+// still show the value the step starts from, not where a later step will leave it.
+TEST_F(SequenceTest, EachStepShowsItsStartValueUntilItRuns) {
+    auto* group = object->GetComponent<Engine::CanvasGroup>();
+    GameObject* other = GameObject::Create("Other");
+    sequence->AddStep<AnimationSequenceStepInterval>().SetDuration(0.5f);
+    auto& fade = sequence->AddStep<AnimationSequenceStepCanvasGroup>();
+    fade.SetValue(0.f);
+    fade.SetDuration(0.5f);
+    auto& away = sequence->AddStep<AnimationSequenceStepTransformMove>();
+    away.SetOwner(other->transform());
+    away.SetValue({100.f, 0.f, 0.f});
+    away.SetDuration(0.5f);
+    auto& back = sequence->AddStep<AnimationSequenceStepTransformMove>();
+    back.SetOwner(other->transform());
+    back.SetValue({0.f, 40.f, 0.f});
+    back.SetDuration(0.5f);
+
+    struct Case {
+        float at;
+        float alpha;
+        Vector3 other;
+    } cases[] = {
+        {0.f, 1.f, {0.f, 0.f, 0.f}},       // built
+        {0.25f, 1.f, {0.f, 0.f, 0.f}},     // the interval
+        {0.75f, 0.5f, {0.f, 0.f, 0.f}},    // fading; the moves wait
+        {1.25f, 0.f, {50.f, 0.f, 0.f}},   // first move
+        {1.75f, 0.f, {50.f, 20.f, 0.f}},  // second move, from where the first ended
+    };
+    Play();
+    float now = 0.f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.at);
+        Engine::Engine::Advance(c.at - now);
+        now = c.at;
+        EXPECT_NEAR(group->alpha(), c.alpha, 0.02f);
+        EXPECT_NEAR(other->transform()->localPosition().x, c.other.x, 1.f);
+        EXPECT_NEAR(other->transform()->localPosition().y, c.other.y, 1.f);
+    }
 }
 
 TEST_F(SequenceTest, SpeedBasedStepsLastTheirDistanceOverTheirSpeed) {

@@ -166,6 +166,11 @@ struct Reward {
         v("_coins", coins);
         v("_chance", chance);
     }
+    template <class L>
+    static void Limits(L& l) {
+        l("_coins", &Reward::coins, 0, 1000);
+        l("_chance", &Reward::chance, 0.f, 1.f);
+    }
 };
 
 struct SettingsGood final : AssetSingleton<SettingsGood> {
@@ -183,6 +188,36 @@ struct SettingsGood final : AssetSingleton<SettingsGood> {
         v("_textDamageFontSize", fontSize);
         v("_textDamagePlayerColor", playerColor);
         v("_rewards", rewards);
+    }
+};
+enum class Tier { Low = 0, High = 1 };
+struct SettingsOutOfRange final : AssetSingleton<SettingsOutOfRange> {
+    float price = 160.f;
+    float duration = 0.5f;
+    int levelMin = 3;
+    Tier tier = Tier::Low;
+    std::vector<int> levels{3, 7};
+    Engine::Color color{1.f, 1.f, 1.f, 1.f};
+    std::vector<Reward> rewards;
+    template <class V>
+    void Fields(V& v) {
+        v("_price", price);
+        v("_duration", duration);
+        v("_levelMin", levelMin);
+        v("_tier", tier);
+        v("_levels", levels);
+        v("_color", color);
+        v("_rewards", rewards);
+    }
+    template <class L>
+    static void Limits(L& l) {
+        using S = SettingsOutOfRange;
+        l("_price", &S::price, 0.f, 1e9f);
+        l("_duration", &S::duration, 0.f, 10.f);
+        l("_levelMin", &S::levelMin, 1, 100);
+        l("_tier", &S::tier, Tier::Low, Tier::High);
+        l("_levels", &S::levels, 1, 100);
+        l("_color", &S::color, 0.f, 1.f);
     }
 };
 struct SettingsLate final : AssetSingleton<SettingsLate> {
@@ -227,6 +262,7 @@ protected:
                      "_textDamagePlayerColor": {"r": 0.5, "g": 0, "b": 0}, "_rewards": [{"_coins": 100}],
                      "_designerNote": "ignored"})");
         PutAsset("FrameworkTests.SettingsLate", R"({"_value": 9})");
+        PutAsset("FrameworkTests.SettingsOutOfRange", "{}");
         PutAsset("FrameworkTests.SettingsMalformed", R"({"_value": 9,})");
         PutAsset("FrameworkTests.SettingsWrongType", R"({"_rewards": [{"_coins": 1}, {"_coins": "many"}]})");
     }
@@ -278,6 +314,47 @@ TEST_F(AssetSingletonTest, ValidationNamesEachBadAssetWithItsFileAndReason) {
     EXPECT_EQ(SettingsMissing::instance(), nullptr);
     EXPECT_EQ(SettingsMalformed::instance(), nullptr);
     EXPECT_EQ(SettingsWrongType::instance(), nullptr);
+}
+
+// Numbers outside their ranges: each is one error naming the file and the field, once, and keeps
+// its default; everything else in the file still applies.
+TEST_F(AssetSingletonTest, ANumberOutOfItsRangeIsOneErrorAndKeepsItsDefault) {
+    PutAsset("FrameworkTests.SettingsOutOfRange",
+             R"({"_price": 1e308, "_duration": -2, "_levelMin": 50, "_tier": 7, "_levels": [5, 0, 9],
+                 "_color": {"r": 0.5, "g": 3}, "_rewards": [{"_coins": 20, "_chance": 0.5}, {"_coins": -4}]})");
+    LogCapture log;
+    const SettingsOutOfRange* settings = SettingsOutOfRange::instance();
+    ASSERT_NE(settings, nullptr) << "the asset loads; only the bad fields fall back";
+    EXPECT_EQ(settings->price, 160.f);
+    EXPECT_EQ(settings->duration, 0.5f);
+    EXPECT_EQ(settings->levelMin, 50);
+    EXPECT_EQ(settings->tier, Tier::Low);
+    EXPECT_EQ(settings->levels, (std::vector<int>{3, 7}));
+    EXPECT_EQ(settings->color.r, 0.5f);
+    EXPECT_EQ(settings->color.g, 1.f);
+    ASSERT_EQ(settings->rewards.size(), 2u);
+    EXPECT_EQ(settings->rewards[0].coins, 20);
+    EXPECT_EQ(settings->rewards[0].chance, 0.5f);
+    EXPECT_EQ(settings->rewards[1].coins, 0);
+
+    const std::string file = "SingletonAssets/FrameworkTests.SettingsOutOfRange.json: ";
+    const std::vector<std::string> expected{
+        file + "field '_price': inf is not between 0 and 1000000000; the default 160 is kept",
+        file + "field '_duration': -2 is not between 0 and 10; the default 0.5 is kept",
+        file + "field '_tier': 7 is not between 0 and 1; the default 0 is kept",
+        file + "field '_levels.1': 0 is not between 1 and 100; the default list is kept",
+        file + "field '_color.g': 3 is not between 0 and 1; the default 1 is kept",
+        file + "field '_rewards.1._coins': -4 is not between 0 and 1000; the default 0 is kept",
+    };
+    EXPECT_EQ(log.Count(LogLevel::Error), int(expected.size()));
+    for (const std::string& line : expected) EXPECT_TRUE(log.Contains(line)) << line;
+
+    // Start-up validation reports the same lines without logging them again.
+    log.Clear();
+    std::vector<std::string> errors = AssetSingletonRegistry::ValidateAll();
+    std::erase_if(errors, [](const std::string& e) { return e.find("SettingsOutOfRange") == std::string::npos; });
+    EXPECT_EQ(errors, expected);
+    EXPECT_FALSE(log.Contains("SettingsOutOfRange"));
 }
 
 }  // namespace FrameworkTests

@@ -119,8 +119,12 @@ protected:
         return {(float(index % 5) - 2.f) * kSpacing, -float(index / 5) * kSpacing, 0.f};
     }
 
+    // How the board object is put together: held while its components go in, as a template is, or
+    // already awake, with the board or its spawners added first.
+    enum class Assembly { Held, BoardFirst, SpawnersFirst };
+
     // The board object as the game scene has it; its spawner fills it on the next frame.
-    void BuildBoard() {
+    void BuildBoard(Assembly assembly = Assembly::Held) {
         BuildRegistry();
         Game::FieldManager::Slots player, enemy;
         auto* playerGrid = Engine::GameObject::Create("SlotPlayer");
@@ -136,14 +140,17 @@ protected:
                 {(float(i % 5) - 2.f) * kSpacing, 4.f + float(5 - i / 5) * kSpacing, 0.f});
             enemy.emplace_back(slot->AddComponent<Game::FieldSlot>(false, kHintEffect));
         }
-        // Held while it is put together, as a template is: the board finds its spawner when it wakes.
         auto* go = Engine::GameObject::Create("FieldManager");
-        go->Hold();
+        if (assembly == Assembly::Held) go->Hold();
+        const auto addSpawners = [go] {
+            go->AddComponent<Game::FieldSpawner>();
+            go->AddComponent<Game::FieldSpawnerPlayer>();
+        };
+        if (assembly == Assembly::SpawnersFirst) addSpawners();
         board = go->AddComponent<Game::FieldManager>(std::move(player), std::move(enemy), kMergeEffect,
                                                      kMergeOffset);
-        go->AddComponent<Game::FieldSpawner>();
-        go->AddComponent<Game::FieldSpawnerPlayer>();
-        go->Release();
+        if (assembly != Assembly::SpawnersFirst) addSpawners();
+        if (assembly == Assembly::Held) go->Release();
         events = Engine::GameObject::Create("EventLog")->AddComponent<FieldEventLog>();
     }
 

@@ -43,6 +43,32 @@ protected:
     }
 };
 
+// The board saves and announces every fill of its spawner, whatever order the object's components
+// were added and woke in.
+TEST_F(FieldSpawnerTest, TheBoardHearsItsSpawnerHoweverTheObjectIsPutTogether) {
+    struct Case {
+        const char* name;
+        Assembly assembly;
+    } cases[] = {
+        {"held, as a template builds it", Assembly::Held},
+        {"awake, board first", Assembly::BoardFirst},
+        {"awake, spawners first", Assembly::SpawnersFirst},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        DataBattle::index().SetValue(3);
+        DataMaster::tutorialSkip().SetValue(true);
+        BuildBoard(c.assembly);
+        Frame();
+        EXPECT_EQ(events->lines, (std::vector<std::string>{"Capacity(false)", "Changed"}));
+        Request(CharacterType::Ranged, 0, EventFieldSpawn::s_anySlot);
+        EXPECT_EQ(events->lines.size(), 4u);
+        EXPECT_EQ(DataField::count().value(), 1);
+    }
+}
+
 TEST_F(FieldSpawnerTest, TheFirstGuidedLevelPlacesTwoEqualRangedUnitsAndSavesThem) {
     WriteBlockFile(DataField::fileName(), {{"_data", {Entry(0, 3)}}});
     Start(0, false);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "GameFixture.h"
 #include "engine/core/Log.h"
@@ -11,6 +13,12 @@
 #include "game/core/registry/FactoryGame.h"
 #include "game/core/registry/FactoryMaterial.h"
 #include "game/core/registry/FactoryTemplate.h"
+#include "game/economy/spread/CurrencySpreadConfigCoin.h"
+#include "game/economy/spread/CurrencySpreadConfigGem.h"
+#include "game/field/character/FactoryCharacter.h"
+#include "framework/audio/FactoryAudio.h"
+#include "framework/scene/QFactory.h"
+#include "framework/singleton/AssetLimits.h"
 
 using namespace Game;
 using Engine::LogCapture;
@@ -125,6 +133,72 @@ TEST_F(RegistryAssetTest, AnUnknownEaseNamesTheFieldAndTheName) {
     LogCapture log;
     EXPECT_EQ(GameTests::UnknownEaseSettings::asset().ease, Engine::Ease::OutQuad);
     EXPECT_TRUE(log.Contains("field '_ease': unknown ease 'Wobbly'"));
+}
+
+// A designer's slip in a settings asset (1e308 for a price, a negative duration) must not reach
+// the game: the field keeps its default, and the load names the file and the field.
+TEST_F(RegistryAssetTest, ANumberOutOfItsRangeKeepsItsDefaultAndNamesTheFileAndField) {
+    struct Case {
+        const char* asset;
+        const char* text;
+        const char* error;
+        std::function<bool()> defaultKept;
+    } cases[] = {
+        {"Game.FactoryCharacter", R"({"_priceBase": 1e308, "_priceIncrease": 40})",
+         "field '_priceBase': inf is not between 0 and 1000000000; the default 160 is kept",
+         [] { return FactoryCharacter::priceBase() == 160.f && FactoryCharacter::priceIncrease() == 40.f; }},
+        {"Game.FactoryCharacter", R"({"_healthBarDuration": -0.3})",
+         "field '_healthBarDuration': -0.3 is not between 0 and 10; the default 0.3 is kept",
+         [] { return FactoryCharacter::healthBarDuration() == 0.3f; }},
+        {"Game.FactoryBooster", R"({"iceTime": -3, "_iceFree": 5})",
+         "field 'iceTime': -3 is not between 0 and 600; the default 3 is kept",
+         [] { return FactoryBooster::iceDuration() == 3.f && FactoryBooster::iceFree() == 5; }},
+        {"Game.FactoryConfig", R"({"_ratingLevel": [3, -7], "_textDamageFadeOutDuration": -1})",
+         "field '_ratingLevel.1': -7 is not between 1 and 100000; the default list is kept",
+         [] { return FactoryConfig::ratingLevel().empty() && FactoryConfig::textDamageFadeOutDuration() == 0.f; }},
+        {"Game.FactoryConfig", R"({"_missionConfigGroups": [{"_configs": [{"_id": 101, "_condition": -5}]}]})",
+         "field '_missionConfigGroups.0._configs.0._condition': -5 is not between 0 and 1000000; the default 0 is "
+         "kept",
+         [] { return FactoryConfig::missionGroups().at(0).configs().at(0).condition() == 0; }},
+        {"Game.CurrencySpreadConfigCoin", R"({"_flyDuration": 1e39, "_sfxEnd": {"_clip": "c", "_volumeScale": 9}})",
+         "field '_sfxEnd._volumeScale': 9 is not between 0 and 4; the default 1 is kept",
+         [] { return CurrencySpreadConfigCoin::asset().sfxEnd().volumeScale() == 1.f; }},
+        {"Game.CurrencySpreadConfigGem", R"({"_flyCurve": [{"time": 0, "value": 0}, {"time": 3, "value": 1}]})",
+         "field '_flyCurve': must have keys at times 0 to 1 with values -10 to 10; the default is kept",
+         [] { return CurrencySpreadConfigGem::asset().flyCurve().empty(); }},
+        {"Game.FactoryMaterial", R"({"_encyclopediaCharacterLocked": {"r": 0.2, "a": -1}})",
+         "field '_encyclopediaCharacterLocked.a': -1 is not between 0 and 1; the default 1 is kept",
+         [] { return FactoryMaterial::encyclopediaCharacterLocked().r == 0.2f; }},
+        {"Quorix.Framework.QFactory", R"({"_sceneTransitionLoadDuration": -0.1})",
+         "field '_sceneTransitionLoadDuration': -0.1 is not between 0 and 10; the default 0.1 is kept",
+         [] { return Quorix::Framework::QFactory::sceneTransitionLoadDuration() == 0.1f; }},
+        {"Quorix.Framework.FactoryAudio", R"({"_fieldMerge": {"_clip": "merge", "_type": 4}})",
+         "field '_fieldMerge._type': 4 is not between 0 and 1; the default 0 is kept",
+         [] { return Quorix::Framework::FactoryAudio::fieldMerge().type() == Quorix::Framework::AudioType::Sound; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        TearDown();
+        SetUp();
+        PutAsset(c.asset, c.text);
+        LogCapture log;
+        EXPECT_TRUE(c.defaultKept());
+        EXPECT_TRUE(c.defaultKept()) << "read once";
+        EXPECT_TRUE(log.Contains(std::string("SingletonAssets/") + c.asset + ".json: " + c.error))
+            << (log.lines().empty() ? "" : log.lines().front().text);
+    }
+}
+
+// Every authored default must itself be in range, or a fallback would be no better than the slip.
+TEST_F(RegistryAssetTest, EveryDefaultIsInsideItsRange) {
+    using Quorix::Framework::AssetLimits;
+    const auto defaults = [](auto fresh) { return AssetLimits<decltype(fresh)>::Check(fresh); };
+    for (const std::vector<std::string>& errors :
+         {defaults(FactoryCharacter()), defaults(FactoryConfig()), defaults(FactoryBooster()),
+          defaults(FactoryMaterial()), defaults(CurrencySpreadConfigCoin()), defaults(CurrencySpreadConfigGem()),
+          defaults(MissionConfig()), defaults(Quorix::Framework::QFactory()),
+          defaults(Quorix::Framework::FactoryAudio()), defaults(Quorix::Framework::AudioConfig())})
+        EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
 }
 
 }  // namespace

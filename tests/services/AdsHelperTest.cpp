@@ -205,20 +205,52 @@ TEST_F(AdsHelperTest, APlacementNotEnabledYetGrantsWithoutAnAdAndCountsAWatchedA
     EXPECT_EQ(s_watched, 1);
 }
 
-TEST_F(AdsHelperTest, WithoutAReadyAdAToastSaysSoAndNothingIsGranted) {
-    ads->rewardedReady = false;
-    std::vector<bool> outcomes;
-    UIButtonAdsReward* button = RewardButton(AdsRewardPlacement::Home_Spawn_Button, &outcomes);
-    Engine::Engine::Step(1.f / 60.f);
-    Press(button);
-    EXPECT_EQ(outcomes, (std::vector<bool>{false}));
-    EXPECT_EQ(s_watched, 0);
+// With no ad to show the player is told so, and the button hears "not rewarded" at once: also when
+// the ad was ready but failed to display, rather than waiting for the next ad to close.
+TEST_F(AdsHelperTest, WithoutAnAdToShowAToastSaysSoAndNothingIsGranted) {
+    struct Case {
+        const char* name;
+        bool ready;
+        bool displayFails;
+        int shows;
+    } cases[] = {
+        {"no ad ready", false, false, 0},
+        {"the ad fails to display", true, true, 1},
+    };
+    for (const Case& c : cases) {
+        ads->rewardedReady = c.ready;
+        ads->rewardedDisplayFails = c.displayFails;
+        ads->rewardedShows = 0;
+        s_watched = 0;
+        std::vector<bool> outcomes;
+        UIButtonAdsReward* button = RewardButton(AdsRewardPlacement::Home_Spawn_Button, &outcomes);
+        Engine::Engine::Step(1.f / 60.f);
+        Press(button);
+        EXPECT_EQ(ads->rewardedShows, c.shows) << c.name;
+        EXPECT_EQ(outcomes, (std::vector<bool>{false})) << c.name;
+        EXPECT_EQ(s_watched, 0) << c.name;
+        UINotificationText* toast = Toast();
+        ASSERT_NE(toast, nullptr) << c.name;
+        EXPECT_EQ(toast->message(), "No ads available at the moment, try again later!") << c.name;
+        EXPECT_TRUE(toast->gameObject()->activeInHierarchy()) << c.name;
+        EXPECT_EQ(toast->transform()->parent(), canvas) << c.name << ": on the popup layer";
+        Engine::GameObject::DestroyImmediate(button->gameObject());
 
+        // The next ad that shows reports only to its own caller.
+        ads->rewardedReady = true;
+        ads->rewardedDisplayFails = false;
+        bool later = false;
+        AdsHelper::ShowRewarded([&later](bool earned) { later = earned; }, AdsRewardPlacement::Home_Box_Button);
+        ads->CloseRewarded(true);
+        EXPECT_TRUE(later) << c.name;
+        EXPECT_EQ(outcomes, (std::vector<bool>{false})) << c.name;
+    }
+}
+
+TEST_F(AdsHelperTest, TheToastRestartsForANewMessageAndHidesOnRealTime) {
+    UINotificationText::Push("first");
     UINotificationText* toast = Toast();
     ASSERT_NE(toast, nullptr);
-    EXPECT_EQ(toast->message(), "No ads available at the moment, try again later!");
-    EXPECT_TRUE(toast->gameObject()->activeInHierarchy());
-    EXPECT_EQ(toast->transform()->parent(), canvas) << "on the popup layer";
 
     // A second message 0.3 s later restarts the same toast; it is gone 1.8 s after that, on real time.
     Engine::Time::SetTimeScale(0.f);

@@ -84,14 +84,14 @@ TEST_F(AdsNetworkTest, ARewardedAdReportsWhetherItRanToItsEnd) {
     std::vector<bool> outcomes;
     const auto record = [&outcomes](bool earned) { outcomes.push_back(earned); };
 
-    network->ShowRewarded(record);
+    network->ShowRewarded(record, {});
     RunFor(4);
     Overlay()->Close();  // early: no reward
     EXPECT_EQ(outcomes, (std::vector<bool>{false}));
     EXPECT_EQ(Lines("Rewarded Video received reward"), 0);
 
     RunFor(1.1);
-    network->ShowRewarded(record);
+    network->ShowRewarded(record, {});
     RunFor(AdNetwork::settings().rewardedSeconds + 0.5);
     EXPECT_EQ(Lines("Rewarded Video received reward"), 1);
     EXPECT_TRUE(outcomes.size() == 1) << "windowed, the player still has to close it";
@@ -100,7 +100,7 @@ TEST_F(AdsNetworkTest, ARewardedAdReportsWhetherItRanToItsEnd) {
 
     // The earned flag starts over with every show.
     RunFor(1.1);
-    network->ShowRewarded(record);
+    network->ShowRewarded(record, {});
     RunFor(0.5);
     Overlay()->Close();
     EXPECT_EQ(outcomes, (std::vector<bool>{false, true, false}));
@@ -111,7 +111,7 @@ TEST_F(AdsNetworkTest, HeadlessAdsCloseThemselvesOnceTheyHaveRun) {
     Start();
     RunFor(1.1);
     std::vector<bool> outcomes;
-    network->ShowRewarded([&outcomes](bool earned) { outcomes.push_back(earned); });
+    network->ShowRewarded([&outcomes](bool earned) { outcomes.push_back(earned); }, {});
     RunFor(AdNetwork::settings().rewardedSeconds + 0.2);
     EXPECT_EQ(outcomes, (std::vector<bool>{true}));
     EXPECT_EQ(Overlay(), nullptr);
@@ -134,14 +134,16 @@ TEST_F(AdsNetworkTest, FailedLoadsRetryWithABackOffOnRealTime) {
     EXPECT_EQ(network->rewardedRetryAttempt(), 0);
 }
 
-TEST_F(AdsNetworkTest, AnAdThatFailsToDisplayCallsBackWithTheNextDismissedAd) {
+TEST_F(AdsNetworkTest, ARewardedAdThatFailsToDisplaySaysSoAtOnceAndNeverAgain) {
     QuorixConfig::CONFIG().adTestDisplayFailRate = 1.f;
     Start();
     RunFor(1.1);
     std::vector<bool> first;
-    network->ShowRewarded([&first](bool earned) { first.push_back(earned); });
+    int firstFailed = 0;
+    network->ShowRewarded([&first](bool earned) { first.push_back(earned); }, [&firstFailed] { ++firstFailed; });
     EXPECT_EQ(Lines("TestNet: Rewarded Video failed to display with error code: AdDisplayFailed"), 1);
     EXPECT_EQ(Overlay(), nullptr);
+    EXPECT_EQ(firstFailed, 1);
     EXPECT_TRUE(first.empty());
 
     RunFor(1.1);
@@ -149,16 +151,19 @@ TEST_F(AdsNetworkTest, AnAdThatFailsToDisplayCallsBackWithTheNextDismissedAd) {
     int closed = 0;
     network->ShowInterstitial([&closed] { ++closed; });
     EXPECT_EQ(Lines("Interstitial failed to display with error code AdDisplayFailed"), 1);
-    EXPECT_EQ(closed, 0);
+    EXPECT_EQ(closed, 0) << "nobody waits for an interstitial's close";
 
-    // A later show replaces the pending callback: only the later ad's outcome is reported.
+    // The next rewarded ad reports to its own caller only.
     AdNetwork::SetSettings({.loadSeconds = 1.f});
     RunFor(1.1);
     std::vector<bool> second;
-    network->ShowRewarded([&second](bool earned) { second.push_back(earned); });
+    int secondFailed = 0;
+    network->ShowRewarded([&second](bool earned) { second.push_back(earned); }, [&secondFailed] { ++secondFailed; });
     Overlay()->Close();
     EXPECT_TRUE(first.empty());
+    EXPECT_EQ(firstFailed, 1);
     EXPECT_EQ(second, (std::vector<bool>{false}));
+    EXPECT_EQ(secondFailed, 0);
 }
 
 TEST_F(AdsNetworkTest, BannersAreCreatedHiddenAndFollowThePosition) {

@@ -141,7 +141,7 @@ TEST_F(QuorixAdsSdkTest, CheckNeedShowInterstitialAsksEveryGate) {
     EXPECT_EQ(ads->interstitialShows, 0);
 }
 
-TEST_F(QuorixAdsSdkTest, RewardedAdsReportTheirOutcomeWhenDismissed) {
+TEST_F(QuorixAdsSdkTest, RewardedAdsReportTheirOutcomeWhenDismissedOrAtOnceWhenTheyCannotShow) {
     RunUntilRealtime(5);
     std::vector<bool> outcomes;
     const auto record = [&outcomes](bool earned) { outcomes.push_back(earned); };
@@ -162,15 +162,23 @@ TEST_F(QuorixAdsSdkTest, RewardedAdsReportTheirOutcomeWhenDismissed) {
     ads->CloseRewarded(true);
     EXPECT_EQ(outcomes, (std::vector<bool>{false, true}));
 
+    ads->rewardedDisplayFails = true;
+    RunUntilRealtime(30);
+    QuorixAdsSdk::ShowRewarded(record, "home_box_button");
+    EXPECT_EQ(outcomes, (std::vector<bool>{false, true, false})) << "failed to display: false at once";
+    EXPECT_EQ(Lines("No ads available at the moment, try again later!"), 1) << "the toast was asked for";
+    EXPECT_FLOAT_EQ(QuorixAdsSdk::lastTimeShowInter(), 30.f);
+    EXPECT_EQ(ads->rewardedShows, 3);
+
     ads->rewardedReady = false;
     QuorixAdsSdk::ShowRewarded(record, "home_box_button");
-    EXPECT_EQ(outcomes, (std::vector<bool>{false, true, false})) << "not ready: false at once";
-    EXPECT_EQ(ads->rewardedShows, 2);
+    EXPECT_EQ(outcomes, (std::vector<bool>{false, true, false, false})) << "not ready: false at once";
+    EXPECT_EQ(ads->rewardedShows, 3);
 
     QuorixConfig::CONFIG().freeAds = true;
     QuorixAdsSdk::ShowRewarded(record, "home_box_button");
-    EXPECT_EQ(outcomes, (std::vector<bool>{false, true, false, true})) << "free ads: granted at once";
-    EXPECT_EQ(ads->rewardedShows, 2);
+    EXPECT_EQ(outcomes, (std::vector<bool>{false, true, false, false, true})) << "free ads: granted at once";
+    EXPECT_EQ(ads->rewardedShows, 3);
 }
 
 TEST_F(QuorixAdsSdkTest, BeforeInitAdsEveryAdIsNotReady) {

@@ -94,11 +94,13 @@ private:
 };
 
 // An ad network under the test's control: readiness is set by hand and every shown ad waits until
-// the test dismisses it.
+// the test dismisses it (or, when told to, fails to display).
 class FakeAdsManager final : public Quorix::Sdk::IAdsManager {
 public:
     bool interstitialReady = true;
     bool rewardedReady = true;
+    // Every rewarded show fails to display, as a real network reports it: at once.
+    bool rewardedDisplayFails = false;
     int interstitialShows = 0;
     int rewardedShows = 0;
     int appOpenShows = 0;
@@ -115,8 +117,12 @@ public:
         ++interstitialShows;
         _onInterstitialClosed = std::move(onClosed);
     }
-    void ShowRewarded(std::function<void(bool)> onRewarded) override {
+    void ShowRewarded(std::function<void(bool)> onRewarded, std::function<void()> onDisplayFailed) override {
         ++rewardedShows;
+        if (rewardedDisplayFails) {
+            if (onDisplayFailed) onDisplayFailed();
+            return;
+        }
         _onRewarded = std::move(onRewarded);
     }
     void SetBannerPosition(Quorix::Sdk::AdsBannerPosition position) override { bannerPosition = position; }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <string>
 #include <stdexcept>
 #include <string_view>
 
@@ -16,6 +17,11 @@ using Recipe = SoundRecipe;
 constexpr float kFallbackLength = 0.1f;
 // Keeps a typo such as 600 instead of 0.6 from allocating minutes of samples.
 constexpr double kMaxLength = 60.0;
+// Every voice is rendered sample by sample, so counts are capped as lengths are: a chord of 2,000
+// notes held start-up for half a minute. Per chord (a layer's frequencies, a pattern step's notes),
+// and layers per one-shot or tracks per sequence.
+constexpr std::size_t kMaxChordVoices = 8;
+constexpr std::size_t kMaxLayers = 16;
 
 struct ParseError : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -115,6 +121,8 @@ Recipe::Layer ParseLayer(const Node& node) {
         Node f = node["frequency"];
         if (f.value().is_array()) {
             if (f.value().empty()) f.Fail("a chord needs at least one frequency");
+            if (f.value().size() > kMaxChordVoices)
+                f.Fail("a chord has at most " + std::to_string(kMaxChordVoices) + " notes");
             for (std::size_t i = 0; i < f.value().size(); ++i) layer.frequencies.push_back(f[i].Frequency());
         } else {
             layer.frequencies.push_back(f.Frequency());
@@ -177,6 +185,8 @@ std::vector<Recipe::Step> ParsePattern(const Node& node) {
                     if (plus == std::string_view::npos) plus = token.size();
                     std::optional<float> f = NoteName::Frequency(token.substr(b, plus - b));
                     if (!f) node.Fail(where + ": not a note, \"x\", \"-\" or \"=\"");
+                    if (step.frequencies.size() == kMaxChordVoices)
+                        node.Fail(where + ": a chord has at most " + std::to_string(kMaxChordVoices) + " notes");
                     step.frequencies.push_back(*f);
                     b = plus + 1;
                 }
@@ -197,6 +207,7 @@ Recipe::Sequence ParseSequence(const Node& node) {
     if (!node.Has("tracks") || !node["tracks"].value().is_array() || node["tracks"].value().empty())
         node.Fail("\"tracks\" must be a non-empty array");
     Node tracks = node["tracks"];
+    if (tracks.value().size() > kMaxLayers) tracks.Fail("at most " + std::to_string(kMaxLayers) + " tracks");
     for (std::size_t i = 0; i < tracks.value().size(); ++i) {
         Node t = tracks[i];
         t.ExpectObject({"instrument", "pattern", "gate"});
@@ -240,6 +251,7 @@ std::optional<SoundRecipe> RecipeParser::Parse(const json& doc, std::string& err
             recipe.duration = root["duration"].Number(0.001f, float(kMaxLength));
             Node layers = root["layers"];
             if (!layers.value().is_array() || layers.value().empty()) layers.Fail("expected a non-empty array");
+            if (layers.value().size() > kMaxLayers) layers.Fail("at most " + std::to_string(kMaxLayers) + " layers");
             for (std::size_t i = 0; i < layers.value().size(); ++i) recipe.layers.push_back(ParseLayer(layers[i]));
         }
         return recipe;

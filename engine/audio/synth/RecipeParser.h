@@ -21,6 +21,8 @@ namespace Engine {
 //              "volume", "start", "length", "duty", "lowpass", "highpass"}
 //   pattern:  one token per step: a note or notes joined by '+', "x" (the instrument's own pitch),
 //             "-" (rest), "=" (hold the previous note); '|' only separates bars for the reader.
+//   caps:     a chord (a layer's frequencies, a step's notes) of at most 8 notes; at most 16 layers
+//             or tracks; at most 60 s.
 class RecipeParser {
 public:
     static std::optional<SoundRecipe> Parse(const nlohmann::json& doc, std::string& error);

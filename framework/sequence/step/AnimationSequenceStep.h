@@ -15,6 +15,9 @@ public:
     virtual std::string displayName() const = 0;
     // Adds the step's tween, interval or callback to the sequence being built.
     virtual void AddToSequence(AnimationSequence& sequence) = 0;
+    // Once the whole sequence is built: puts what the step animates back at its start value, so it
+    // shows that until the step runs. Steps that animate nothing have nothing to put back.
+    virtual void ShowStartValue() {}
 };
 
 }  // namespace Quorix::Framework

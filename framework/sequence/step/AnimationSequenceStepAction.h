@@ -26,7 +26,8 @@ enum class AddType : int { Append = 0, Join = 1, Insert = 2 };
 
 // A step that tweens one value of a T (a CanvasGroup, a Graphic, a RectTransform or a Transform):
 // from its value when the sequence is built to the end value, which it takes at once so the next
-// step on the same target starts there. Kinds say how to read, write and tween their value; values
+// step on the same target starts there; once the sequence is built the target is put back at the
+// start value, which it shows until the step runs. Kinds say how to read, write and tween their value; values
 // travel as the tween engine's four-float TweenValue.
 template <class T>
 class AnimationSequenceStepAction : public AnimationSequenceStep {
@@ -74,7 +75,14 @@ public:
         if (_isSpeedBased) duration = _duration > 0.f ? Distance(start, end) / _duration : 0.f;
         Engine::Tween tween = CreateTween(*target, start, end, duration);
         Write(*target, end);
+        _builtTarget = target;
+        _builtStart = start;
         return tween;
+    }
+
+    void ShowStartValue() override {
+        if (T* target = _builtTarget.get()) Write(*target, _builtStart);
+        _builtTarget.Reset();
     }
 
     // The authoring list's buttons both flip the target between this object and another one.
@@ -168,6 +176,9 @@ private:
     Engine::Ref<T> _target;
     bool _isUseTarget = false;
     bool _relative = false;
+    // What the last build moved, and from where.
+    Engine::Ref<T> _builtTarget;
+    Engine::TweenValue _builtStart{};
 };
 
 }  // namespace Quorix::Framework

@@ -46,6 +46,28 @@ public:
         v("dameKnockBackRadius", _dameKnockBackRadius);
     }
 
+    // Counts of free boosters, seconds, fractions of health and world-unit radii.
+    template <class L>
+    static void Limits(L& l) {
+        using F = FactoryBooster;
+        l("_levelMin", &F::_levelMin, 0, 100000);
+        l("_attackSpeedFree", &F::_attackSpeedFree, 0, 100000);
+        l("_attackSpeedMultiple", &F::_attackSpeedMultiple, 0.f, 100.f);
+        l("_attackSpeedDuration", &F::_attackSpeedDuration, 0.f, 600.f);
+        l("_healingFree", &F::_healingFree, 0, 100000);
+        l("healingPerSecond", &F::_healingPerSecond, 0.f, 1.f);
+        l("_rocketFree", &F::_rocketFree, 0, 100000);
+        l("rocketDamage", &F::_rocketDamage, 0.f, 1e9f);
+        l("rocketRadius", &F::_rocketRadius, 0.f, 50.f);
+        l("damePercentHealthRocket", &F::_damePercentHealthRocket, 0.f, 1.f);
+        l("_iceFree", &F::_iceFree, 0, 100000);
+        l("iceTime", &F::_iceTime, 0.f, 600.f);
+        l("_knockBackFree", &F::_knockBackFree, 0, 100000);
+        l("knockBackDuration", &F::_knockBackDuration, 0.f, 600.f);
+        l("dameKnockBack", &F::_dameKnockBack, 0.f, 1e9f);
+        l("dameKnockBackRadius", &F::_dameKnockBackRadius, 0.f, 50.f);
+    }
+
 private:
     int _levelMin = 0;
     int _attackSpeedFree = 1;

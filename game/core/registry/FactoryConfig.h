@@ -68,6 +68,29 @@ public:
         v("_missionConfigGroups", _missionConfigGroups);
     }
 
+    // Level numbers are one-based; times in seconds; damage-number sizes and offsets in world units.
+    template <class L>
+    static void Limits(L& l) {
+        using F = FactoryConfig;
+        l("_vibrationHitRate", &F::_vibrationHitRate, 0.f, 60.f);
+        l("_ratingLevel", &F::_ratingLevel, 1, 100000);
+        l("_dailyRewardLevelMin", &F::_dailyRewardLevelMin, 1, 100000);
+        l("_textDamageFontSize", &F::_textDamageFontSize, 0.f, 10.f);
+        l("_textDamageFontAmount", &F::_textDamageFontAmount, 0.f, 1e12f);
+        l("_textDamagePlayerColor", &F::_textDamagePlayerColor, 0.f, 1.f);
+        l("_textDamageEnemyColor", &F::_textDamageEnemyColor, 0.f, 1.f);
+        l("_textDamageRandomRadius", &F::_textDamageRandomRadius, 0.f, 10.f);
+        l("_textDamageFloatHeight", &F::_textDamageFloatHeight, -10.f, 10.f);
+        l("_textDamageFloatDuration", &F::_textDamageFloatDuration, 0.f, 10.f);
+        l("_textDamageFadeInDuration", &F::_textDamageFadeInDuration, 0.f, 10.f);
+        l("_textDamageFadeOutDelay", &F::_textDamageFadeOutDelay, 0.f, 10.f);
+        l("_textDamageFadeOutDuration", &F::_textDamageFadeOutDuration, 0.f, 10.f);
+        l("_coinEarnMultipleLevelAhead", &F::_coinEarnMultipleLevelAhead, 0.f, 1000.f);
+        l("_coinEarnMultipleLevelEqual", &F::_coinEarnMultipleLevelEqual, 0.f, 1000.f);
+        l("_coinEarnMultipleLevelBehind", &F::_coinEarnMultipleLevelBehind, 0.f, 1000.f);
+        l("_coinHomeGiftMultiple", &F::_coinHomeGiftMultiple, 0.f, 1000.f);
+    }
+
 private:
     float _vibrationHitRate = 0.2f;
     std::vector<int> _ratingLevel;

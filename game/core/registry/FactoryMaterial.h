@@ -18,6 +18,11 @@ public:
         v("_encyclopediaCharacterLocked", _encyclopediaCharacterLocked);
     }
 
+    template <class L>
+    static void Limits(L& l) {
+        l("_encyclopediaCharacterLocked", &FactoryMaterial::_encyclopediaCharacterLocked, 0.f, 1.f);
+    }
+
 private:
     Engine::Color _encyclopediaCharacterLocked = Engine::Color::white();
 };

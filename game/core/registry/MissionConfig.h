@@ -30,6 +30,14 @@ public:
         v("_rewardCount", _rewardCount);
     }
 
+    // The id is a key of the saved progress, not a quantity: any number serves.
+    template <class L>
+    static void Limits(L& l) {
+        l("_type", &MissionConfig::_type, MissionType::Pass_Level, MissionType::Complete_All);
+        l("_condition", &MissionConfig::_condition, 0, 1000000);
+        l("_rewardCount", &MissionConfig::_rewardCount, 0.f, 1e9f);
+    }
+
 private:
     MissionID _id = MissionID::Play_5_Level;
     MissionType _type = MissionType::Pass_Level;

@@ -73,7 +73,33 @@ public:
         v("_flyCurve", _flyCurve);
     }
 
+    // Distances in canvas units, times in seconds; the flight curve maps progress 0..1.
+    template <class L>
+    static void Limits(L& l) {
+        using C = CurrencySpreadConfig;
+        l("_type", &C::_type, CurrencyType::Coin, CurrencyType::Gem);
+        l("_controlStart", &C::_controlStart, -10000.f, 10000.f);
+        l("_controlEnd", &C::_controlEnd, -10000.f, 10000.f);
+        l("_fadeInDuration", &C::_fadeInDuration, 0.f, 10.f);
+        l("_fadeOutDuration", &C::_fadeOutDuration, 0.f, 10.f);
+        l("_sequenceDelay", &C::_sequenceDelay, 0.f, 10.f);
+        l("_sequenceDuration", &C::_sequenceDuration, 0.f, 10.f);
+        l("_backDuration", &C::_backDuration, 0.f, 10.f);
+        l("_backDistance", &C::_backDistance, -2000.f, 2000.f);
+        l("_scaleDuration", &C::_scaleDuration, 0.f, 10.f);
+        l("_flyDuration", &C::_flyDuration, 0.f, 10.f);
+        l("_flyDelay", &C::_flyDelay, 0.f, 10.f);
+        l("_flyCurve", &C::_flyCurve, &IsFlightCurve, "keys at times 0 to 1 with values -10 to 10");
+    }
+
 private:
+    // Tangents may be infinite (a step); times and values must be plain numbers.
+    static bool IsFlightCurve(const Engine::AnimationCurve& curve) {
+        for (const Engine::AnimationCurve::Keyframe& key : curve.keys())
+            if (!(key.time >= 0.f && key.time <= 1.f && key.value >= -10.f && key.value <= 10.f)) return false;
+        return true;
+    }
+
     CurrencyType _type = CurrencyType::Coin;
     std::string _iconTemplate;
     std::string _vfxEnd;

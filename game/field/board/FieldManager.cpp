@@ -35,13 +35,20 @@ FieldManager::FieldManager(Slots slotPlayer, Slots slotEnemy, std::string vfxMer
       _data(_slotPlayer.size()) {}
 
 void FieldManager::Awake() {
-    if (auto* spawner = GetComponent<FieldSpawnerPlayer>())
-        spawner->eventChanged.Subscribe(this, &FieldManager::SpawnerPlayer_EventChanged);
+    if (auto* spawner = GetComponent<FieldSpawnerPlayer>()) ConnectSpawner(*spawner);
 }
 
 void FieldManager::OnDestroy() {
-    if (auto* spawner = GetComponent<FieldSpawnerPlayer>())
+    if (FieldSpawnerPlayer* spawner = _spawnerPlayer.get())
         spawner->eventChanged.Unsubscribe(this, &FieldManager::SpawnerPlayer_EventChanged);
+}
+
+void FieldManager::ConnectSpawner(FieldSpawnerPlayer& spawner) {
+    if (_spawnerPlayer.get() == &spawner) return;
+    if (FieldSpawnerPlayer* old = _spawnerPlayer.get())
+        old->eventChanged.Unsubscribe(this, &FieldManager::SpawnerPlayer_EventChanged);
+    _spawnerPlayer = &spawner;
+    spawner.eventChanged.Subscribe(this, &FieldManager::SpawnerPlayer_EventChanged);
 }
 
 int FieldManager::GetLevelMax(std::span<const Engine::Ref<FieldSlot>> slots,
@@ -93,6 +100,11 @@ FieldSlot* FieldManager::GetPlayerNearestSlot(Engine::Vector3 point) const {
 bool FieldManager::IsPlayerFull() const {
     return std::all_of(_slotPlayer.begin(), _slotPlayer.end(),
                        [](const Engine::Ref<FieldSlot>& slot) { return slot && slot->character(); });
+}
+
+int FieldManager::GetPlayerEmptyCount() const {
+    return int(std::count_if(_slotPlayer.begin(), _slotPlayer.end(),
+                             [](const Engine::Ref<FieldSlot>& slot) { return slot && !slot->character(); }));
 }
 
 void FieldManager::Merge(FieldSlot* slotA, FieldSlot* slotB) {

@@ -14,6 +14,8 @@
 
 namespace Game {
 
+class FieldSpawnerPlayer;
+
 // The board: the player's 3 x 5 grid and the enemy's 5 x 5 grid, slots in row-major order from the
 // top-left. It answers slot queries, performs the drop of a dragged unit (move, swap, merge or
 // return) and saves the player's grid after every change.
@@ -48,6 +50,8 @@ public:
     // with player slots.
     FieldSlot* GetPlayerNearestSlot(Engine::Vector3 point) const;
     bool IsPlayerFull() const;
+    // Player slots without a unit.
+    int GetPlayerEmptyCount() const;
 
     // Drops the unit dragged from `slotA` on `slotB`: back into place, moved, swapped or merged into
     // the next level; then saves and announces the change.
@@ -56,6 +60,9 @@ public:
     void Save();
 
     void SpawnerPlayer_EventChanged();
+    // Follows the player spawner's changes; called by whichever of the two wakes second, so the
+    // wiring holds in any component order. A second call with the same spawner does nothing.
+    void ConnectSpawner(FieldSpawnerPlayer& spawner);
 
 protected:
     void Awake() override;
@@ -69,6 +76,7 @@ protected:
 private:
     void MergeUnits(FieldSlot& slotA, FieldSlot& slotB);
 
+    Engine::Ref<FieldSpawnerPlayer> _spawnerPlayer;
     Slots _slotPlayer;
     Slots _slotEnemy;
     std::string _vfxMerge;

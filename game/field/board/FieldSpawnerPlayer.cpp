@@ -4,6 +4,7 @@
 #include "framework/events/StaticBus.h"
 #include "game/core/data/DataBattle.h"
 #include "game/core/data/DataMaster.h"
+#include "game/field/board/FieldManager.h"
 #include "game/field/board/FieldSpawner.h"
 
 namespace Game {
@@ -12,6 +13,8 @@ using Quorix::Framework::StaticBus;
 
 void FieldSpawnerPlayer::Awake() {
     StaticBus<EventFieldSpawn>::Subscribe(this, &FieldSpawnerPlayer::StaticBus_FieldSpawn);
+    // A board that woke before this component was added could not find it then.
+    if (auto* board = GetComponent<FieldManager>()) board->ConnectSpawner(*this);
 }
 
 void FieldSpawnerPlayer::OnDestroy() {

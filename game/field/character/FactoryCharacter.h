@@ -31,6 +31,18 @@ public:
         v("_healthBarDuration", _healthBarDuration);
     }
 
+    template <class L>
+    static void Limits(L& l) {
+        using F = FactoryCharacter;
+        l("_priceBase", &F::_priceBase, 0.f, 1e9f);
+        l("_priceIncrease", &F::_priceIncrease, 0.f, 1e9f);
+        l("_priceIncreaseExtra", &F::_priceIncreaseExtra, 0.f, 1e9f);
+        l("_coinPerDamage", &F::_coinPerDamage, 0.f, 1e6f);
+        l("_newCharacterCoinMultiple", &F::_newCharacterCoinMultiple, 0.f, 1000.f);
+        l("_healthBarSubDelay", &F::_healthBarSubDelay, 0.f, 10.f);
+        l("_healthBarDuration", &F::_healthBarDuration, 0.f, 10.f);
+    }
+
 private:
     float _priceBase = 160.f;
     float _priceIncrease = 0.f;

@@ -1,6 +1,10 @@
 #include "game/meta/home/HomeSpawn.h"
 
+#include <algorithm>
+#include <string>
+
 #include "engine/core/Log.h"
+#include "engine/ui/graphics/Text.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/audio/FactoryAudio.h"
 #include "framework/events/StaticBus.h"
@@ -8,8 +12,10 @@
 #include "game/core/data/DataCharacter.h"
 #include "game/core/data/DataCurrency.h"
 #include "game/core/events/field/EventFieldCapacity.h"
+#include "game/core/events/field/EventFieldChanged.h"
 #include "game/core/events/field/EventFieldSpawn.h"
 #include "game/economy/purchase/UIButtonCurrencyPurchase.h"
+#include "game/field/board/FieldManager.h"
 #include "game/field/character/CharacterPriceManager.h"
 
 namespace Game {
@@ -18,6 +24,7 @@ using Quorix::Framework::StaticBus;
 
 void HomeSpawn::Awake() {
     StaticBus<EventFieldCapacity>::Subscribe(this, &HomeSpawn::StaticBus_FieldCapacity);
+    StaticBus<EventFieldChanged>::Subscribe(this, &HomeSpawn::StaticBus_FieldChanged);
     _coin = &DataCurrency::coin();
     _coin->eventValueChanged.Subscribe(this, &HomeSpawn::Coin_EventValueChanged);
 }
@@ -40,6 +47,7 @@ void HomeSpawn::Start() {
 
 void HomeSpawn::OnDestroy() {
     StaticBus<EventFieldCapacity>::Unsubscribe(this, &HomeSpawn::StaticBus_FieldCapacity);
+    StaticBus<EventFieldChanged>::Unsubscribe(this, &HomeSpawn::StaticBus_FieldChanged);
     if (_coin) _coin->eventValueChanged.Unsubscribe(this, &HomeSpawn::Coin_EventValueChanged);
     if (UIButtonCurrencyPurchase* ranged = _btnRanged.get(); ranged && _purchaseSubscribed)
         ranged->eventPurchase.Unsubscribe(this, &HomeSpawn::BtnRanged_EventPurchase);
@@ -62,6 +70,25 @@ void HomeSpawn::UpdateGUI() {
     SetShown(ranged, affordable);
     SetShown(_btnRangedAds.get(), !affordable && !extra);
     SetShown(_btnRangedAdsExtra.get(), !affordable && extra);
+    UpdateGrantLabels();
+}
+
+void HomeSpawn::SetField(FieldManager* field) {
+    _field = field;
+}
+
+int HomeSpawn::GetAdsGrant(int offer) const {
+    const FieldManager* field = _field.get();
+    return field ? std::min(offer, field->GetPlayerEmptyCount()) : offer;
+}
+
+std::string HomeSpawn::GrantLabel(int units) {
+    return "+" + std::to_string(units) + (units == 1 ? " ARCHER" : " ARCHERS");
+}
+
+void HomeSpawn::UpdateGrantLabels() {
+    if (Engine::Text* text = _txtRangedAds.get()) text->SetText(GrantLabel(GetAdsGrant(s_adsCount)));
+    if (Engine::Text* text = _txtRangedAdsExtra.get()) text->SetText(GrantLabel(GetAdsGrant(s_adsExtraCount)));
 }
 
 void HomeSpawn::SpawnCharacter(CharacterType type) {
@@ -73,9 +100,10 @@ void HomeSpawn::SpawnCharacter(CharacterType type) {
     Post(type, 1);
 }
 
-void HomeSpawn::SpawnCharacterAds(CharacterType type) { Post(type, s_adsCount); }
+// What the button said: beyond the free slots a grant would be lost.
+void HomeSpawn::SpawnCharacterAds(CharacterType type) { Post(type, GetAdsGrant(s_adsCount)); }
 
-void HomeSpawn::SpawnCharacterAdsExtra(CharacterType type) { Post(type, s_adsExtraCount); }
+void HomeSpawn::SpawnCharacterAdsExtra(CharacterType type) { Post(type, GetAdsGrant(s_adsExtraCount)); }
 
 void HomeSpawn::Post(CharacterType type, int count) {
     for (int i = 0; i < count; ++i)
@@ -106,6 +134,8 @@ void HomeSpawn::BtnMeleeAdsExtra_EventReward(bool isRewarded) {
 void HomeSpawn::StaticBus_FieldCapacity(const EventFieldCapacity& e) {
     if (Engine::GameObject* root = _objRoot.get()) root->SetActive(!e.isFull());
 }
+
+void HomeSpawn::StaticBus_FieldChanged(const EventFieldChanged&) { UpdateGrantLabels(); }
 
 void HomeSpawn::Coin_EventValueChanged(const float&) { UpdateGUI(); }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/app/ListenerList.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -8,14 +10,22 @@
 #include "framework/popup/widget/UIButtonBase.h"
 #include "game/core/types/CharacterType.h"
 
+namespace Engine {
+class Text;
+}
+
 namespace Game {
 
 class EventFieldCapacity;
+class EventFieldChanged;
+class FieldManager;
 class UIButtonCurrencyPurchase;
 
 // The spawn panel of the home screen: buys a ranged unit for coins and, when coins are short, grants
-// units for a rewarded ad (two, or four with the extra offer after two lost battles). Only coin
-// purchases raise the price. The panel hides while the board is full.
+// units for a rewarded ad (two, or four with the extra offer after two lost battles). An ad never
+// grants more units than the board has free slots, and its button says how many it will place, so
+// no unit the player watched for is lost. Only coin purchases raise the price. The panel hides while
+// the board is full.
 class HomeSpawn : public Quorix::Framework::CachedComponent {
 public:
     // Ad grants per offer.
@@ -37,6 +47,13 @@ public:
         _btnRangedAdsExtra = button;
         _eventRewardAdsExtra = eventReward;
     }
+    // The board whose free slots bound the ad grants; without one the full offer is granted.
+    void SetField(FieldManager* field);
+    // The ad buttons' captions of how many units they place ("+2 ARCHERS").
+    void SetTxtRangedAds(Engine::Text* ads, Engine::Text* adsExtra) {
+        _txtRangedAds = ads;
+        _txtRangedAdsExtra = adsExtra;
+    }
 
     Engine::GameObject* objRoot() const { return _objRoot.get(); }
     UIButtonCurrencyPurchase* btnRanged() const { return _btnRanged.get(); }
@@ -47,6 +64,11 @@ public:
     void SetupForTutorial();
     // Which offer shows: the purchase while coins cover it, else the ad offer for the lose streak.
     void UpdateGUI();
+
+    // Units an ad offer of `offer` places now: the offer, or the free slots when fewer.
+    int GetAdsGrant(int offer) const;
+    // "+1 ARCHER", "+4 ARCHERS".
+    static std::string GrantLabel(int units);
 
     void SpawnCharacter(CharacterType type);
     void SpawnCharacterAds(CharacterType type);
@@ -69,6 +91,8 @@ private:
     void Purchase(CharacterType type, bool isPurchased);
     void Post(CharacterType type, int count);
     void StaticBus_FieldCapacity(const EventFieldCapacity& e);
+    void StaticBus_FieldChanged(const EventFieldChanged& e);
+    void UpdateGrantLabels();
     void Coin_EventValueChanged(const float& value);
     static void SetShown(Quorix::Framework::UIButtonBase* button, bool shown);
 
@@ -76,6 +100,9 @@ private:
     Engine::Ref<UIButtonCurrencyPurchase> _btnRanged;
     Engine::Ref<Quorix::Framework::UIButtonBase> _btnRangedAds;
     Engine::Ref<Quorix::Framework::UIButtonBase> _btnRangedAdsExtra;
+    Engine::Ref<FieldManager> _field;
+    Engine::Ref<Engine::Text> _txtRangedAds;
+    Engine::Ref<Engine::Text> _txtRangedAdsExtra;
     // The buttons' own lists; read only while the buttons live.
     Engine::ListenerList<bool>* _eventRewardAds = nullptr;
     Engine::ListenerList<bool>* _eventRewardAdsExtra = nullptr;

@@ -55,7 +55,7 @@ void AdsHelper::ShowRewarded(std::function<void(bool)> onReward, AdsRewardPlacem
         QuorixAdsSdk::ShowRewarded(std::move(onReward), kAdsRewardPlacementNames.TextOf(placement), {});
         return;
     }
-    UINotificationText::Push(kNoAdsMessage);
+    UINotificationText::Push(QuorixAdsSdk::kNoAdsMessage);
     if (onReward) onReward(false);
 }
 

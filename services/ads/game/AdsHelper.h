@@ -14,8 +14,6 @@ namespace Quorix::Sdk {
 // from the level remote configuration names (before it the reward is granted without one).
 class AdsHelper {
 public:
-    static constexpr const char* kNoAdsMessage = "No ads available at the moment, try again later!";
-
     AdsHelper() = delete;
 
     // Start-up hook: follows remote configuration loads from now on. Once per process.
@@ -24,8 +22,8 @@ public:
     static void ShowBanner();
     static void ShowInterstitial(AdsInterPlacement placement);
     static void ShowInterstitial(std::string_view placement);
-    // onReward(true) at once for a placement that is not enabled yet; without a ready ad a toast
-    // says so and onReward(false) follows.
+    // onReward(true) at once for a placement that is not enabled yet; without a ready ad, or when
+    // the ad fails to display, a toast says so and onReward(false) follows.
     static void ShowRewarded(std::function<void(bool)> onReward, AdsRewardPlacement placement);
     static bool IsAdsPlacementEnabled(AdsRewardPlacement placement);
 

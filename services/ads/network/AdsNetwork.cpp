@@ -1,6 +1,7 @@
 #include "services/ads/network/AdsNetwork.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "platform/ads/AdNetwork.h"
@@ -115,6 +116,9 @@ void AdsNetwork::InitializeRewarded() {
     });
     Subscribe(sdk.onAdDisplayFailed, [this](Unit, const AdErrorInfo& error, const AdInfo&) {
         Debug("Rewarded Video failed to display with error code: " + CodeName(error));
+        // No dismissal will follow: the caller hears now, and not again when a later ad closes.
+        _onRewardedClosed = nullptr;
+        if (const auto onFailed = std::exchange(_onRewardedDisplayFailed, nullptr)) onFailed();
         LoadRewarded();
     });
     Subscribe(sdk.onAdDisplayed, [](Unit, const AdInfo&) { Debug("Rewarded Video displayed"); });
@@ -125,7 +129,9 @@ void AdsNetwork::InitializeRewarded() {
     });
     Subscribe(sdk.onAdHidden, [this](Unit, const AdInfo&) {
         Debug("Rewarded Video dismissed");
-        if (const auto onClosed = _onRewardedClosed) onClosed(_rewarded);
+        // Taken first: the callback may show the next ad, which sets its own.
+        _onRewardedDisplayFailed = nullptr;
+        if (const auto onClosed = std::exchange(_onRewardedClosed, nullptr)) onClosed(_rewarded);
         LoadRewarded();
     });
     LoadRewarded();
@@ -136,8 +142,9 @@ void AdsNetwork::LoadRewarded() {
     AdNetwork::LoadAd(AdFormat::Rewarded, _adRewarded);
 }
 
-void AdsNetwork::ShowRewarded(std::function<void(bool)> onRewarded) {
+void AdsNetwork::ShowRewarded(std::function<void(bool)> onRewarded, std::function<void()> onDisplayFailed) {
     _onRewardedClosed = std::move(onRewarded);
+    _onRewardedDisplayFailed = std::move(onDisplayFailed);
     _rewarded = false;
     AdNetwork::ShowAd(AdFormat::Rewarded, _adRewarded);
 }

@@ -12,8 +12,9 @@ namespace Quorix::Sdk {
 // The ads facade's adapter over the ad-network SDK. Creating it starts the SDK with the key and ad
 // unit ids of QuorixConfig::CONFIG; from then on it keeps an interstitial, a rewarded and (when
 // configured) an app-open ad loaded, retrying failed loads with a back-off, and creates the
-// configured top and bottom banners, hidden. An ad that fails to display calls nothing back: the
-// pending callback waits for the next ad of that format to be dismissed. Main thread only.
+// configured top and bottom banners, hidden. A rewarded ad that fails to display says so at once
+// through its display-failed callback; an interstitial that fails calls nothing back (nobody waits
+// for its close). Main thread only.
 class AdsNetwork final : public IAdsManager {
 public:
     // Prefix of the adapter's log lines.
@@ -30,7 +31,7 @@ public:
     }
     void ShowAppOpen(std::function<void()> onClosed) override;
     void ShowInterstitial(std::function<void()> onClosed) override;
-    void ShowRewarded(std::function<void(bool)> onRewarded) override;
+    void ShowRewarded(std::function<void(bool)> onRewarded, std::function<void()> onDisplayFailed) override;
     void SetBannerPosition(AdsBannerPosition position) override;
     void ShowBanner() override;
     void HideBanner() override;
@@ -70,6 +71,7 @@ private:
     bool _rewarded = false;
     std::function<void()> _onInterstitialClosed;
     std::function<void(bool)> _onRewardedClosed;
+    std::function<void()> _onRewardedDisplayFailed;
     std::function<void()> _onBannerLoaded;
     std::function<void()> _actionAppOpenClose;
     std::vector<std::function<void()>> _unsubscribe;
