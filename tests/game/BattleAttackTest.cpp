@@ -186,4 +186,31 @@ TEST_F(BattleAttackTest, AFlameTicksOnEntryThenEveryIntervalAndGoesOutWithNobody
     EXPECT_FALSE(flame->activeSelf()) << "out, with nobody alive inside";
 }
 
+// A flame burns its owner's opponents, whichever side owns it, and never the owner's own side.
+TEST_F(BattleAttackTest, AFlameBurnsTheOwnersOpponentsOnly) {
+    Unit("Victim", {{"_health", 25}, {"_attackRange", 0.1}, {"_attackRate", 100}});
+    BuildWorld();
+    StartBattle();
+    for (const bool ownerIsPlayer : {true, false}) {
+        SCOPED_TRACE(ownerIsPlayer ? "the player's flame" : "an enemy's flame");
+        Character* owner = Spawn("Test.Shooter", {0.f, 0.f, 0.f}, ownerIsPlayer);
+        auto* flame = GameObject::Create("Flame", owner->transform());
+        auto* zone = GameObject::Create("Zone", flame->transform());
+        zone->transform()->SetLocalPosition({0.f, 1.5f, 0.f});
+        auto* box = zone->AddComponent<Engine::BoxCollider2D>();
+        box->SetSize({1.f, 3.f});
+        box->SetIsTrigger(true);
+        zone->AddComponent<Game::FlameBullet>(owner, flame, nullptr);
+        Character* opponent = Spawn("Test.Victim", {0.f, 2.f, 0.f}, !ownerIsPlayer);
+        Character* ally = Spawn("Test.Victim", {0.2f, 1.f, 0.f}, ownerIsPlayer);
+        for (Character* unit : {opponent, ally}) unit->stateManager()->SetEnabled(false);
+        Frame();
+        Frame();
+        EXPECT_GT(Lost(opponent), 0.f) << "a tick on entry";
+        EXPECT_FLOAT_EQ(Lost(ally), 0.f);
+        for (Character* unit : {owner, opponent, ally}) unit->cachedGameObject()->SetActive(false);
+        Frame();
+    }
+}
+
 }  // namespace
