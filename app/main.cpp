@@ -26,6 +26,11 @@ volatile std::sig_atomic_t s_interrupted = 0;
 int Boot(const Engine::LaunchOptions& options) {
     using namespace Engine;
     if (!options.dataDir.empty() && !Storage::SetPersistentDataPath(options.dataDir)) return 1;
+    // Before the log and any save: a second copy on the same folder stops here, touching nothing.
+    if (std::string error; !Storage::LockDataDirectory(error)) {
+        std::fprintf(stderr, "merge-vanguard: %s\n", error.c_str());
+        return 1;
+    }
     Storage::OpenLogFile();
     if (!options.assetsDir.empty() && !Resources::SetAssetsRoot(options.assetsDir)) return 1;
     auto seed = options.seed.value_or(std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));

@@ -1,142 +1,99 @@
-// A whole level from the middle of the table (level 20, four waves) fought in the game scene with
-// fixed 1/60 s steps, from the battle button to the result, as a headless run plays it: units, their
-// states and attacks, projectiles, damage numbers, the spawner, the wave pacing and the physics.
-// Reports how many seconds of game time pass per second of wall time, and the heap allocations of
-// the battle's frames: a first battle warms what lives for the process (tweens, routine slots, sound
-// players, text), then the counted battle runs in a reloaded scene. The scene's game pool starts
-// empty with every load, so the counted battle still makes each unit, projectile and damage number
-// copy the first time it needs one; "allocs_after_wave1" counts only the frames after the first
-// wave, once most copies exist.
+// One frame of a full battle in the arena scene: 15 player units of every ranged kind on the board,
+// 25 enemies chasing and fighting them, 80 projectiles in the air. The frame is everything the
+// battle does per step: the physics step with its trigger contacts, the state machines, the attack
+// cycles, projectile flight and hits, damage numbers and coins. Units are made unkillable so every
+// frame is the same battle. Also counts the heap allocations of a warm frame, which should be none.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <memory>
-#include <optional>
+#include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "AllocationCounter.h"
+#include "ArenaBenchWorld.h"
 #include "content/ContentRegistry.h"
+#include "content/battle/BattleArenaScene.h"
+#include "content/battle/BattleTemplates.h"
 #include "engine/app/Application.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Window.h"
 #include "engine/storage/Storage.h"
-#include "engine/ui/controls/Button.h"
-#include "game/battle/flow/BattleManager.h"
-#include "game/battle/flow/BattleStatic.h"
+#include "game/battle/character/Character.h"
+#include "game/battle/health/CharacterHealth.h"
+#include "game/battle/projectile/Bullet.h"
 #include "game/battle/roster/CharacterBattleManager.h"
-#include "game/core/data/DataBattle.h"
-#include "game/core/data/DataField.h"
-#include "game/meta/home/Home.h"
-#include "game/ui/group/UIGroup.h"
+#include "game/core/pool/GamePool.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace Game;
 
-constexpr float kStep = 1.f / 60.f;
-constexpr int kLevelIndex = 19;
-// A battle that runs past this has gone wrong.
-constexpr int kMaxFrames = 60 * 600;
+constexpr int kProjectiles = 80;
+constexpr float kFrame = ArenaBenchWorld::kFrame;
 
-struct BattleRun {
-    int frames = 0;
-    double wallSeconds = 0.;
-    long allocations = 0;
-    int allocatingFrames = 0;
-    long allocationsAfterWave1 = 0;
-    int framesAfterWave1 = 0;
-    // Frames in which no unit joined the roster: neither a wave's arrival nor an enemy's split.
-    long allocationsWithoutArrival = 0;
-    std::optional<bool> result;
-};
-
-// The game scene at level 20 with a board of ten level-6 units (melee and ranged in turn).
 struct World {
-    fs::path dir = fs::temp_directory_path() / ("mv-battle-bench-" + std::to_string(::getpid()));
-    std::unique_ptr<Engine::Window> window;
+    ArenaBenchWorld arena{"mv-battle-bench", Arena(), 17};
 
-    World() {
-        Engine::Storage::SetPersistentDataPath(dir.string());
-        Engine::Application::SetHeadless(true);
-        window = Engine::Window::Create({.headless = true});
-        Content::RegisterAll();
-    }
-    ~World() {
-        Engine::Engine::Shutdown();
-        window.reset();
-        std::error_code ec;
-        fs::remove_all(dir, ec);
+    // Every player slot holds a ranged unit (levels 0 to 9 in turn: arrows, double shots, the flame,
+    // ricochets, shuriken fans); every enemy slot a melee or ranged enemy.
+    static nlohmann::json Arena() {
+        nlohmann::json enemies = nlohmann::json::array();
+        const char* enemyIds[] = {"0", "1", "2", "E_0", "E_1"};
+        for (int slot = 0; slot < 25; ++slot) enemies.push_back({{"slot", slot}, {"id", enemyIds[slot % 5]}});
+        return {{"players", ArenaBenchWorld::RangedPlayers()}, {"enemies", enemies}};
     }
 
-    // A fresh scene on the saved board and level (a won battle moved the level on).
-    void Load() {
-        DataBattle::index().SetValue(kLevelIndex);
-        DataField::Slots slots(15);
-        for (int i = 0; i < 10; ++i) slots[std::size_t(i)] = CharacterData(CharacterType(i % 2), 6);
-        DataField::SetData(slots);
-        DataField::Save();
-        Engine::SceneManager::LoadScene("Game");
-        Engine::Engine::Advance(0.5f, kStep);
-    }
-
-    // Presses the battle button and steps until the result; counts allocations per frame.
-    static BattleRun Fight() {
-        BattleRun run;
-        Home* home = Home::instance();
-        auto* manager = Engine::SceneManager::FindObjectOfType<BattleManager>();
-        if (!home || !manager) return run;
-        home->BtnBattle_OnClick();
-        const auto start = std::chrono::steady_clock::now();
-        while (!manager->result() && run.frames < kMaxFrames) {
-            const std::size_t units = CharacterBattleManager::Enemies().size();
-            const long before = AllocationCounter::count();
-            Engine::Engine::Step(kStep);
-            const long allocated = AllocationCounter::count() - before;
-            if (CharacterBattleManager::Enemies().size() <= units) run.allocationsWithoutArrival += allocated;
-            run.allocations += allocated;
-            run.allocatingFrames += allocated > 0;
-            ++run.frames;
-            if (BattleStatic::wave() > 1) {
-                run.allocationsAfterWave1 += allocated;
-                ++run.framesAfterWave1;
-            }
+    // Keeps the air full: arrows from random player units at random enemies.
+    static inline long s_launched = 0;
+    static void TopUpProjectiles() {
+        const auto& players = CharacterBattleManager::Players();
+        const auto& enemies = CharacterBattleManager::Enemies();
+        if (players.empty() || enemies.empty()) return;
+        while (Bullet::liveCount() < kProjectiles) {
+            Character* owner = players[std::size_t(Engine::Random::Range(0, int(players.size())))].get();
+            Character* target = enemies[std::size_t(Engine::Random::Range(0, int(enemies.size())))].get();
+            GamePool::GetItem(Content::BattleTemplates::s_arrow)->GetComponent<Bullet>()->Construct(*owner, *target);
+            ++s_launched;
         }
-        run.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        run.result = manager->result();
-        return run;
+    }
+
+    static void Step() {
+        TopUpProjectiles();
+        Engine::Engine::Step(kFrame);
     }
 };
 
-void BM_MidTableLevel(benchmark::State& state) {
+void BM_BattleFrame(benchmark::State& state) {
     World world;
-    BattleRun last;
-    for (auto _ : state) {
-        state.PauseTiming();
-        world.Load();
-        world.Fight();  // warms the scene's pools
-        world.Load();
-        state.ResumeTiming();
-        last = World::Fight();
-    }
-    if (!last.result) {
-        state.SkipWithError("the battle found no result");
-        return;
-    }
-    state.counters["won"] = *last.result ? 1. : 0.;
-    state.counters["game_seconds"] = last.frames * kStep;
-    state.counters["game_per_wall"] = last.frames * kStep / last.wallSeconds;
-    state.counters["allocs_per_frame"] = double(last.allocations) / last.frames;
-    state.counters["allocating_frames"] = last.allocatingFrames;
-    state.counters["allocs_after_wave1"] =
-        last.framesAfterWave1 ? double(last.allocationsAfterWave1) / last.framesAfterWave1 : 0.;
-    state.counters["frames"] = last.frames;
-    state.counters["allocs_without_arrival"] = double(last.allocationsWithoutArrival);
+    // Warm every pool (projectiles, numbers, sounds), the contact buffers and the text cache. Arrows
+    // and damage numbers are wanted in bursts (80 arrows in the air and those showing their hit, a
+    // number living over a second), so their pools get a head start.
+    std::vector<GamePoolItem*> copies;
+    for (const auto& [item, count] : {std::pair{Content::BattleTemplates::s_arrow, 400},
+                                      std::pair{Content::BattleTemplates::s_textDamage, 800}})
+        for (int i = 0; i < count; ++i) copies.push_back(GamePool::GetItem(item));
+    for (GamePoolItem* copy : copies) copy->cachedGameObject()->SetActive(false);
+    for (int i = 0; i < 60 * 20; ++i) World::Step();
+    constexpr int kCounted = 600;
+    const long before = AllocationCounter::count();
+    for (int i = 0; i < kCounted; ++i) World::Step();
+    state.counters["allocs_per_frame"] = double(AllocationCounter::count() - before) / kCounted;
+    const long launched = World::s_launched;
+    for (int i = 0; i < kCounted; ++i) World::Step();
+    state.counters["topped_up_per_frame"] = double(World::s_launched - launched) / kCounted;
+    state.counters["projectiles"] = Bullet::liveCount();
+    state.counters["units"] =
+        double(CharacterBattleManager::Players().size() + CharacterBattleManager::Enemies().size());
+    for (auto _ : state) World::Step();
 }
-BENCHMARK(BM_MidTableLevel)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 }  // namespace

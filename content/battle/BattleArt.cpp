@@ -109,7 +109,10 @@ void BattleArt::Spark(Transform* parent) {
     ShapeRenderer* core = Shape(parent, "Core", s_orderProjectiles + 2);
     core->SetCircle(0.08f);
     core->SetColor(kSpark);
-    auto* go = GameObject::Create("Embers", parent);
+}
+
+ParticleSystem* BattleArt::Embers(Transform* parent) {
+    auto* go = GameObject::Create("Trail", parent);
     auto* embers = go->AddComponent<ParticleSystem>();
     embers->SetSortingOrder(s_orderProjectiles - 1);
     embers->SetSimulationSpace(ParticleSystem::SimulationSpace::World);
@@ -120,6 +123,7 @@ void BattleArt::Spark(Transform* parent) {
     embers->SetStartColor({0.55f, 0.95f, 1.f, 0.9f});
     embers->SetColorOverLifetime(Color::white(), Color(1.f, 1.f, 1.f, 0.f));
     embers->emission().SetRateOverTime(60.f);
+    return embers;
 }
 
 void BattleArt::Hat(Transform* parent) {
@@ -132,6 +136,14 @@ void BattleArt::Hat(Transform* parent) {
     ShapeRenderer* band = Shape(parent, "Band", s_orderProjectiles + 1, {0.f, 0.08f, 0.f});
     band->SetRoundedRect({0.42f, 0.07f}, 0.02f);
     band->SetColor(kHatBand);
+}
+
+void BattleArt::Blast(Transform* parent, float radius) {
+    Burst(parent, "Fire", {1.f, 0.55f, 0.12f, 1.f}, 36, radius * 4.f, 0.35f);
+    Burst(parent, "Smoke", {0.35f, 0.3f, 0.28f, 0.8f}, 16, radius * 2.f, 0.6f);
+    ShapeRenderer* ring = Shape(parent, "Ring", s_orderEffects);
+    ring->SetRing(radius * 0.85f, radius, 0.f, 360.f);
+    ring->SetColor({1.f, 0.8f, 0.35f, 0.6f});
 }
 
 void BattleArt::Pumpkin(Transform* parent) {

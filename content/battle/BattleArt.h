@@ -28,8 +28,12 @@ public:
     static void Shot(Engine::Transform* parent, Engine::Color core, Engine::Color glow);
     // A four-bladed star that spins as it flies.
     static void Shuriken(Engine::Transform* parent);
-    // A bright spark with a halo and a world-space trail of embers.
+    // A bright spark with a halo.
     static void Spark(Engine::Transform* parent);
+    // A world-space trail of embers on an object "Trail", for a spark to leave behind.
+    static Engine::ParticleSystem* Embers(Engine::Transform* parent);
+    // The pumpkin's burst: fire, smoke and a shock ring of the blast's radius.
+    static void Blast(Engine::Transform* parent, float radius);
     // The boss's hat: a brim and a crown with a band.
     static void Hat(Engine::Transform* parent);
     // A lobbed pumpkin with its stem.

@@ -26,6 +26,10 @@ protected:
 
 private:
     nlohmann::json Build() const;
+    // Per booster button of the scene: the saved count and whether its ad badge shows.
+    static nlohmann::json Boosters();
+    // Whether the boss warning banner is up.
+    static bool BossWarningShown();
     nlohmann::json Units(const Game::CharacterBattleManager::Units& units) const;
 
     Engine::Ref<Engine::Camera> _camera;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "content/battle/BoosterGroup.h"
+#include "content/battle/BossWarningBanner.h"
 #include "content/economy/CurrencyArt.h"
 #include "content/popup/PopupLayout.h"
 #include "engine/core/GameObject.h"
@@ -169,6 +171,8 @@ void BattleScreen::Build(Transform* canvas, const std::shared_ptr<Game::IBattleP
     text->gameObject()->AddComponent<Game::UITextLevel>();
 
     Game::UIGroup* boosters = Group("BoosterGroup", root->transform());
+    BoosterGroup::Build(boosters->transform());
+    BossWarningBanner::Build(root->transform());
     auto* gui = root->AddComponent<Game::BattleGUI>();
     gui->SetMainGroup(main);
     gui->SetBoosterGroup(boosters);

@@ -17,8 +17,10 @@
 #include "game/battle/character/Character.h"
 #include "game/battle/health/TextDamage.h"
 #include "game/battle/projectile/Bullet.h"
+#include "game/battle/projectile/BulletTrail.h"
 #include "game/battle/projectile/FlameBullet.h"
 #include "game/battle/projectile/HatBullet.h"
+#include "game/battle/projectile/PumpkinBullet.h"
 #include "game/battle/projectile/RicochetBullet.h"
 #include "game/core/pool/GamePoolItem.h"
 
@@ -38,6 +40,8 @@ constexpr Color kBoltGlow{0.6f, 0.2f, 0.85f, 0.55f};
 constexpr Color kSparkHit{0.55f, 0.95f, 1.f, 1.f};
 constexpr Color kSteelHit{0.85f, 0.9f, 1.f, 1.f};
 constexpr float kFlameLength = 3.2f;
+constexpr float kBlastRadius = 1.4f;
+constexpr float kTrailFade = 0.3f;
 constexpr float kFlameHalfWidth = 0.8f;
 
 struct Flight {
@@ -103,7 +107,11 @@ void BattleTemplates::Register() {
         Projectile<Game::Bullet>(root, {10.f, 0.18f, 0.35f}, kSteelHit, &BattleArt::Shuriken);
     });
     Templates::Register(s_ricochet, [](GameObject& root) {
-        Projectile<Game::RicochetBullet>(root, {12.f, 0.16f, 0.4f}, kSparkHit, &BattleArt::Spark, 2, 2.5f);
+        Game::Bullet::Settings settings = Frame(root, {12.f, 0.16f, 0.4f}, kSparkHit, &BattleArt::Spark);
+        Engine::ParticleSystem* embers = BattleArt::Embers(root.transform());
+        settings.trail = embers->gameObject()->AddComponent<Game::BulletTrail>(embers, kTrailFade, true);
+        settings.trail->SetEnabled(false);
+        root.AddComponent<Game::RicochetBullet>(settings, 2, 2.5f);
     });
     Templates::Register(s_bolt, [](GameObject& root) {
         Projectile<Game::Bullet>(root, {8.f, 0.14f, 0.1f}, kBoltGlow, &DrawBolt);
@@ -111,11 +119,20 @@ void BattleTemplates::Register() {
     Templates::Register(s_hat, [](GameObject& root) {
         Projectile<Game::HatBullet>(root, {7.f, 0.35f, 0.5f}, kBoltGlow, &BattleArt::Hat);
     });
+    Templates::Register(s_pumpkin, [](GameObject& root) {
+        root.SetLayer(LayerMask::NameToLayer(BattleTemplates::s_layer));
+        root.AddComponent<Game::GamePoolItem>();
+        // Solid and without a body: it only gives the blast its radius, it meets nobody in flight.
+        root.AddComponent<CircleCollider2D>()->SetRadius(kBlastRadius);
+        BattleArt::Pumpkin(GameObject::Create("Body", root.transform())->transform());
+        root.AddComponent<Game::PumpkinBullet>(s_pumpkinBlast);
+    });
+    Templates::Register(s_pumpkinBlast, [](GameObject& root) { BattleArt::Blast(root.transform(), kBlastRadius); });
     Templates::Register(s_textDamage, BuildTextDamage);
 }
 
 void BattleTemplates::AddPoolConfigs(std::vector<Game::GamePoolConfig>& configs) {
-    for (const char* item : {s_arrow, s_shot, s_laser, s_shuriken, s_ricochet, s_bolt, s_hat, s_textDamage})
+    for (const char* item : {s_arrow, s_shot, s_laser, s_shuriken, s_ricochet, s_bolt, s_hat, s_pumpkin, s_textDamage})
         configs.emplace_back(item, false);
 }
 

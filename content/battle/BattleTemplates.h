@@ -11,8 +11,8 @@ class Character;
 
 namespace Content {
 
-// The battle's pooled templates: every projectile kind, the floating damage number, and the flame a
-// flame unit carries. Projectiles fly on the "Projectile" layer as small kinematic triggers.
+// The battle's pooled templates: every projectile kind, the floating damage number, the flame a
+// flame unit carries and the pumpkin's blast. Projectiles fly on the "Projectile" layer as small kinematic triggers.
 class BattleTemplates {
 public:
     BattleTemplates() = delete;
@@ -25,6 +25,7 @@ public:
     static constexpr const char* s_bolt = "Projectile.Bolt";
     static constexpr const char* s_hat = "Projectile.Hat";
     static constexpr const char* s_pumpkin = "Projectile.Pumpkin";
+    static constexpr const char* s_pumpkinBlast = "Effect.PumpkinBlast";
     static constexpr const char* s_flame = "Projectile.Flame";
     static constexpr const char* s_textDamage = "TextDamage";
     static constexpr const char* s_layer = "Projectile";

@@ -7,6 +7,7 @@
 #include "content/battle/BattleDump.h"
 #include "content/battle/BattleFlow.h"
 #include "content/battle/BattleTemplates.h"
+#include "content/battle/BoosterTemplates.h"
 #include "content/field/BoardBuilder.h"
 #include "content/field/BoardEffects.h"
 #include "content/field/BoardLayout.h"
@@ -67,6 +68,7 @@ std::vector<Game::GamePoolConfig> PoolConfigs() {
     std::vector<Game::GamePoolConfig> configs;
     UnitCatalogue::AddPoolConfigs(configs);
     BattleTemplates::AddPoolConfigs(configs);
+    BoosterTemplates::AddPoolConfigs(configs);
     configs.emplace_back(BoardEffects::s_merge, false);
     configs.emplace_back(BoardEffects::s_mergeHint, false);
     configs.emplace_back(BattleResultPopupTemplate::s_celebration, false);
@@ -129,6 +131,7 @@ void BuildGame(GameObject& root, bool useWaveConfig) {
     Game::BattleManager* battle = BattleFlow::Build(root, *board, useWaveConfig);
     root.AddComponent<FieldDump>(board, camera);
     root.AddComponent<BattleDump>(camera)->SetBattleManager(battle);
+    BoosterTemplates::BuildRocketBullseye(root.transform());
     HomeScreen::Build(root);
 }
 
@@ -139,6 +142,7 @@ void RegisterGameScene() {
     BoardEffects::Register();
     FieldBubbleTemplate::Register();
     BattleTemplates::Register();
+    BoosterTemplates::Register();
     HomeScreen::Register();
     Game::AdsRewardLink::Bind(&ShowRewarded);
     Templates::Register("GameScene", [](GameObject& root) { BuildGame(root, false); });

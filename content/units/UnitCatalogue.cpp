@@ -5,11 +5,22 @@
 
 #include "content/battle/BattleArt.h"
 #include "content/battle/BattleTemplates.h"
+#include "content/battle/BoosterTemplates.h"
 #include "content/units/UnitLadder.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/battle/attack/CharacterAttack.h"
+#include "game/battle/booster/CharacterBooster.h"
+#include "game/battle/boss/BossAnimation.h"
+#include "game/battle/boss/BossChaseSkill.h"
+#include "game/battle/boss/BossPumpkinSkill.h"
+#include "game/battle/boss/BossTakeDamge.h"
+#include "game/battle/boss/BossRageSkill.h"
+#include "game/battle/boss/CharacteSkillHealing.h"
+#include "game/battle/boss/CharacterSkillSaw.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Log.h"
 #include "game/battle/character/CharacterAnimation.h"
 #include "game/battle/character/CharacterMovement.h"
 #include "game/battle/health/CharacterHealth.h"
@@ -35,7 +46,8 @@ using namespace Engine;
 constexpr float kFigureScale = 1.3f;
 // The rig stands on its feet; lowering it centres the figure on its slot.
 constexpr Vector3 kRootOffset{0.f, -0.55f, 0.f};
-constexpr Vector3 kHealthBarOffset{0.f, 1.25f, 0.f};
+// Just over the head of a low-level figure; the tallest ones reach into it.
+constexpr Vector3 kHealthBarOffset{0.f, 1.f, 0.f};
 constexpr Vector2 kHealthBarSize{0.9f, 0.11f};
 constexpr Color kHealthBarBack{0.08f, 0.08f, 0.1f, 0.85f};
 constexpr Game::CharacterHealthBar::Sprites kBarPlayer{{0.36f, 0.88f, 0.38f, 1.f}, {1.f, 0.95f, 0.65f, 1.f}};
@@ -46,6 +58,23 @@ constexpr float kBodyRadius = 0.42f;
 constexpr Color kShadow{0.f, 0.f, 0.f, 0.28f};
 // Canvas units per rig unit of the menu pictures.
 constexpr float kPicturePixelsPerUnit = 140.f;
+// The saw sits ahead of the figure, low, where it meets the first rank of player units.
+constexpr Vector3 kSawOffset{0.f, -0.45f, 0.f};
+constexpr float kSawRadius = 0.55f;
+constexpr Color kSawBlade{0.78f, 0.8f, 0.86f, 1.f};
+constexpr Color kSawEdge{0.35f, 0.36f, 0.42f, 1.f};
+// A healer gives every enemy 5 % of its max health every 2 s.
+constexpr float kHealerShare = 0.05f;
+constexpr float kHealerInterval = 2.f;
+// Bosses stand about this much taller than other units, and so does the ice that holds them.
+constexpr float kBossFreezeScale = 1.7f;
+// The charge hurts what the boss's whole bulk runs into.
+constexpr float kChargeRadius = 0.9f;
+constexpr Color kGored{0.75f, 0.6f, 0.45f, 0.8f};
+constexpr Vector3 kHatSpawn{0.f, 0.9f, 0.f};
+// The skill starts over whenever this runs out: it must outlast three throws (6 s), the walk (2 s)
+// and the charge with its rest, or the charge never comes.
+constexpr float kChaseCooldown = 12.f;
 
 // The health bar: a dark back, the trailing bar and the foreground bar, both growing from the left.
 Game::CharacterHealthBar* BuildHealthBar(GameObject& healthBar) {
@@ -86,6 +115,75 @@ GameObject* BuildFlameHit(Transform* parent) {
     fire->emission().SetRateOverTime(70.f);
     go->SetActive(false);
     return go;
+}
+
+// A spinning blade in front of the saw enemy, cutting what stands in its trigger.
+Component* BuildSaw(Transform* parent, Game::Character* owner) {
+    auto* saw = GameObject::Create("Saw", parent);
+    saw->SetLayer(LayerMask::NameToLayer(BattleTemplates::s_layer));
+    saw->transform()->SetLocalPosition(kSawOffset);
+    auto* collider = saw->AddComponent<CircleCollider2D>();
+    collider->SetRadius(kSawRadius);
+    collider->SetIsTrigger(true);
+    ShapeRenderer* blade = BattleArt::Shape(saw->transform(), "Blade", BattleArt::s_orderProjectiles);
+    blade->SetRing(0.08f, 0.32f);
+    blade->SetColor(kSawBlade);
+    blade->SetOutline(kSawEdge, 0.04f);
+    auto* component = saw->AddComponent<Game::CharacterSkillSaw>(owner);
+    component->SetEnabled(false);
+    return component;
+}
+
+// The charging boss's pieces: its hitbox, the dust it raises and where its hat leaves its hand.
+void AddChase(GameObject& unit, Game::Character* boss) {
+    unit.AddComponent<Game::BossAnimation>(Game::BossAnimation::Configs{});
+    auto* hitbox = GameObject::Create("BossTakeDamge", unit.transform());
+    hitbox->SetLayer(LayerMask::NameToLayer(BattleTemplates::s_layer));
+    auto* collider = hitbox->AddComponent<CircleCollider2D>();
+    collider->SetRadius(kChargeRadius);
+    collider->SetIsTrigger(true);
+    auto* take = hitbox->AddComponent<Game::BossTakeDamge>(boss);
+    take->SetEnabled(false);
+    auto* gored = GameObject::Create("VfxGored", unit.transform());
+    gored->transform()->SetLocalPosition({0.f, -0.5f, 0.f});
+    auto* dust = gored->AddComponent<ParticleSystem>();
+    dust->SetSortingOrder(BattleArt::s_orderEffects);
+    dust->SetShape(ParticleShape::Circle(0.5f));
+    dust->SetMaxParticles(40);
+    dust->SetStartSpeed({0.5f, 1.5f});
+    dust->SetStartSize({0.2f, 0.4f});
+    dust->SetStartLifetime({0.3f, 0.6f});
+    dust->SetStartColor(kGored);
+    dust->SetColorOverLifetime(Color::white(), Color(1.f, 1.f, 1.f, 0.f));
+    dust->emission().SetRateOverTime(60.f);
+    gored->SetActive(false);
+    auto* hand = GameObject::Create("BulletSpawnPoint", unit.transform());
+    hand->transform()->SetLocalPosition(kHatSpawn);
+    Game::BossChaseSkill::Settings settings;
+    settings.skillCooldown = kChaseCooldown;
+    settings.hatTemplateRef = BattleTemplates::s_hat;
+    settings.bulletSpawnPoint = hand->transform();
+    settings.vfxGored = gored;
+    settings.bossTakeDamge = take;
+    unit.AddComponent<Game::BossChaseSkill>(settings);
+}
+
+// The skill components a unit's definition names.
+void AddSkill(GameObject& unit, const UnitDefinition& definition, GameObject* figure) {
+    const std::string& skill = definition.skill;
+    if (skill.empty() || skill == "saw") return;
+    if (skill == "chase") {
+        AddChase(unit, unit.GetComponent<Game::Character>());
+    } else if (skill == "pumpkin") {
+        unit.AddComponent<Game::BossPumpkinSkill>(Game::BossPumpkinSkill::Settings{BattleTemplates::s_pumpkin});
+    } else if (skill == "rage") {
+        const Game::BossRageSkill::Settings rage;
+        unit.AddComponent<Game::BossRageSkill>(rage);
+    } else if (skill == "healer") {
+        unit.AddComponent<Game::CharacteSkillHealing>(figure, kHealerShare, kHealerInterval);
+    } else {
+        Log::Error("Unit " + definition.config.id() + ": unknown skill '" + skill + "'; it fights without one");
+    }
 }
 
 void BuildUnit(GameObject& unit, const UnitDefinition& definition,
@@ -131,6 +229,7 @@ void BuildUnit(GameObject& unit, const UnitDefinition& definition,
         BattleTemplates::BuildFlame(unit.transform(), character, config->attackRange());
         attack.flameBullet = unit.transform()->Find("Flame")->gameObject();
     }
+    if (definition.bulletType == Game::BulletType::Saw) attack.skillSaw = BuildSaw(unit.transform(), character);
     const std::string* spawnItem =
         definition.enemySpawnItem.empty() ? nullptr : Game::CharacterManager::GetPoolById(definition.enemySpawnItem);
     unit.AddComponent<Game::CharacterStateManager>(spawnItem ? *spawnItem : std::string());
@@ -139,6 +238,11 @@ void BuildUnit(GameObject& unit, const UnitDefinition& definition,
     unit.AddComponent<Game::CharacterAnimation>(figure, Game::CharacterAnimation::Configs{});
     unit.AddComponent<Game::CharacterAttack>(std::move(attack));
     unit.AddComponent<Game::CharacterRenderer>(root->transform(), healthBar->transform());
+    unit.AddComponent<Game::CharacterBooster>(BoosterTemplates::s_vfxAttackSpeed,
+                                              BoosterTemplates::BuildFreeze(unit.transform(), definition.config.isBoss()
+                                                                                                  ? kBossFreezeScale
+                                                                                                  : 1.f));
+    AddSkill(unit, definition, root);
 }
 
 void BuildPicture(GameObject& holder, const std::string& rig) {

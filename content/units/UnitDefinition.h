@@ -24,6 +24,8 @@ struct UnitDefinition {
     std::vector<Engine::Vector2> muzzles;
     // Id of the enemy that is born where this unit dies as an enemy; empty for none.
     std::string enemySpawnItem;
+    // The skill beside its attack: "pumpkin", "rage" (bosses), "saw", "healer"; empty for none.
+    std::string skill;
 
     template <class V>
     void Fields(V& v) {
@@ -34,6 +36,7 @@ struct UnitDefinition {
         v("angle", angle);
         v("muzzles", muzzles);
         v("enemySpawnItem", enemySpawnItem);
+        v("skill", skill);
     }
 };
 

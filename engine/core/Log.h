@@ -9,7 +9,9 @@ namespace Engine {
 
 enum class LogLevel { Info, Warning, Error };
 
-// Time-stamped lines to stderr and to the log file; tests install a capturing sink.
+// Time-stamped lines to stderr and to the log file; tests install a capturing sink. A run of lines
+// that differ only in their numbers is shown five times and then summed up in one line when the run
+// ends, so one broken file cannot flood the log; the log file is rotated to "<name>.1" past 4 MB.
 class Log {
 public:
     static void Info(std::string_view message) { Write(LogLevel::Info, message); }
@@ -17,7 +19,8 @@ public:
     static void Error(std::string_view message) { Write(LogLevel::Error, message); }
     static void Write(LogLevel level, std::string_view message);
 
-    // Opens (appends to) the log file; called once the data directory is known.
+    // Opens (appends to) the log file; called once the data directory is known. False for anything
+    // that is not a regular file, without waiting on it.
     static bool OpenFile(const std::string& path);
     static void CloseFile();
     static void SetStderrEnabled(bool enabled);

@@ -24,15 +24,6 @@ bool WriteAllBytes(int fd, std::string_view bytes) {
     return true;
 }
 
-// Makes the rename itself durable. Best effort: some file systems refuse fsync on a directory, and the
-// data is already safe in either the old or the new file.
-void SyncDirectory(const std::filesystem::path& dir) {
-    int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 }  // namespace
 
 std::filesystem::path AtomicFile::TempPathFor(const std::filesystem::path& path) {
@@ -41,20 +32,26 @@ std::filesystem::path AtomicFile::TempPathFor(const std::filesystem::path& path)
     return tmp;
 }
 
-bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes, std::string* error) {
-    const std::filesystem::path tmp = TempPathFor(path);
+void AtomicFile::SyncDirectory(const std::filesystem::path& dir) {
+    int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+bool AtomicFile::WriteFlushed(const std::filesystem::path& path, std::string_view bytes, std::string* error) {
     auto fail = [&](const char* step, int err) {
-        if (error) *error = std::string(step) + " " + tmp.string() + ": " + std::strerror(err);
+        if (error) *error = std::string(step) + " " + path.string() + ": " + std::strerror(err);
         return false;
     };
-
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    // O_NONBLOCK: a FIFO planted at the name fails the open at once instead of waiting for a reader.
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666);
     if (fd < 0) return fail("cannot create", errno);  // nothing created, so nothing to remove
 
     auto abandon = [&](const char* step) {
         int err = errno;
         if (fd >= 0) ::close(fd);
-        ::unlink(tmp.c_str());
+        ::unlink(path.c_str());
         return fail(step, err);
     };
     if (!WriteAllBytes(fd, bytes)) return abandon("cannot write");
@@ -62,6 +59,12 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes
     int closed = ::close(fd);
     fd = -1;
     if (closed != 0) return abandon("cannot close");
+    return true;
+}
+
+bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes, std::string* error) {
+    const std::filesystem::path tmp = TempPathFor(path);
+    if (!WriteFlushed(tmp, bytes, error)) return false;
     if (::rename(tmp.c_str(), path.c_str()) != 0) {
         int err = errno;
         ::unlink(tmp.c_str());

@@ -15,6 +15,15 @@ public:
     static bool Write(const std::filesystem::path& path, std::string_view bytes,
                       std::string* error = nullptr);
 
+    // Writes `bytes` to `path` in place (no rename) and flushes them to disk; whatever was at `path`
+    // is replaced. On false nothing is left at `path`. The step before a rename, for AtomicFileSet.
+    static bool WriteFlushed(const std::filesystem::path& path, std::string_view bytes,
+                             std::string* error = nullptr);
+
+    // Makes renames inside `dir` durable. Best effort: some file systems refuse fsync on a directory,
+    // and the data is already safe in either the old or the new file.
+    static void SyncDirectory(const std::filesystem::path& dir);
+
     // The temporary file Write uses for `path`. A fixed name (not a random one) so a save interrupted by a
     // crash leaves no growing pile of orphans: the next save simply reuses it.
     static std::filesystem::path TempPathFor(const std::filesystem::path& path);

@@ -15,7 +15,9 @@ std::optional<std::string> File::ReadAll(const std::filesystem::path& path, std:
         if (error) *error = std::move(reason);
         return std::nullopt;
     };
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer for ever. It changes
+    // nothing for the regular files that pass the check below.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return fail(std::string("cannot open: ") + std::strerror(errno));
     struct Closer {
         int fd;

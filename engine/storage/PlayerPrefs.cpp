@@ -169,7 +169,8 @@ void PlayerPrefs::DeleteAll() {
 bool PlayerPrefs::Save() {
     json doc = {
         {kIntSection, json::object()}, {kFloatSection, json::object()}, {kStringSection, json::object()}};
-    for (const auto& [key, value] : Loaded().values) {
+    for (const auto& entry : Loaded().values) {
+        const std::string& key = entry.first;
         std::visit(
             [&](const auto& v) {
                 using T = std::decay_t<decltype(v)>;
@@ -178,7 +179,7 @@ bool PlayerPrefs::Save() {
                                                                  : kStringSection;
                 doc[section][key] = v;
             },
-            value);
+            entry.second);
     }
     // Invalid UTF-8 in a key or value is replaced rather than failing the whole save.
     std::string text = doc.dump(2, ' ', false, json::error_handler_t::replace) + "\n";

@@ -1,7 +1,13 @@
 #include "engine/storage/Storage.h"
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <cstdlib>
 #include <filesystem>
@@ -57,6 +63,35 @@ bool Storage::OpenLogFile() {
     if (Log::OpenFile(path)) return true;
     Log::Error("Storage: cannot open log file " + path);
     return false;
+}
+
+bool Storage::LockDataDirectory(std::string& error) {
+    static int s_lockFd = -1;
+    if (s_lockFd >= 0) return true;
+    const std::string dir = persistentDataPath();
+    const std::string path = (std::filesystem::path(dir) / kLockFileName).string();
+    // O_NONBLOCK so a FIFO planted at the name cannot hold the start; flock is released by the kernel
+    // however the process ends.
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
+    if (fd < 0) {
+        error = "cannot use the data folder " + dir + ": cannot open " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        error = "cannot use the data folder " + dir + ": " + path + " is not a regular file";
+        return false;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int err = errno;
+        ::close(fd);
+        error = err == EWOULDBLOCK ? "the data folder " + dir + " is in use by another running copy of the game"
+                                   : "cannot lock the data folder " + dir + ": " + std::strerror(err);
+        return false;
+    }
+    s_lockFd = fd;
+    return true;
 }
 
 }  // namespace Engine

@@ -22,6 +22,12 @@ public:
 
     // Appends the engine log to "merge-vanguard.log" in the data directory.
     static bool OpenLogFile();
+
+    // Takes the data directory for this process ("merge-vanguard.lock" in it, held until the process
+    // ends, a kill included), so two copies of the game never write the same saves. False with the
+    // reason when another process holds it or the lock file cannot be used.
+    static bool LockDataDirectory(std::string& error);
+    static constexpr const char* kLockFileName = "merge-vanguard.lock";
 };
 
 }  // namespace Engine

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "framework/data/FieldError.h"
+#include "framework/data/FieldIssues.h"
 #include "framework/data/QValue.h"
 #include "framework/data/SavedType.h"
 
@@ -26,7 +27,8 @@ namespace Quorix::Framework {
 //     void Fields(V& v) { v("_coin", _coin); v("_gem", _gem); }
 //
 // Fields are stored under their names, so a field missing from the data keeps the value it was
-// constructed with (its default) and data for unknown fields is ignored. Supported values: bool,
+// constructed with (its default) and data for unknown fields is ignored; a field listed with
+// `v.Require(name, field)` must be present. Supported values: bool,
 // integers, floating point, enumerations, std::string, QValue, std::optional (absent or null when
 // empty), std::vector, std::map and std::unordered_map, records, and types with a SavedType.
 class FieldCodec {
@@ -36,26 +38,50 @@ public:
         explicit Writer(nlohmann::json& object) : _object(object) {}
         template <class T>
         void operator()(std::string_view name, const T& field);
+        template <class T>
+        void Require(std::string_view name, const T& field) {
+            (*this)(name, field);
+        }
 
     private:
         nlohmann::json& _object;
     };
 
+    // Strict without `issues`: the first field that does not fit throws. With `issues`, a field that
+    // does not fit keeps its default and is noted there, and the other fields are still read.
     class Reader {
     public:
-        explicit Reader(const nlohmann::json& object) : _object(object) {}
+        explicit Reader(const nlohmann::json& object, FieldIssues* issues = nullptr)
+            : _object(object), _issues(issues) {}
         template <class T>
-        void operator()(std::string_view name, T& field);
+        void operator()(std::string_view name, T& field) {
+            Read(name, field, false);
+        }
+        template <class T>
+        void Require(std::string_view name, T& field) {
+            Read(name, field, true);
+        }
 
     private:
+        template <class T>
+        void Read(std::string_view name, T& field, bool required);
+
         const nlohmann::json& _object;
+        FieldIssues* _issues;
     };
 
     template <class T>
     static nlohmann::json Encode(const T& value);
     // Throws FieldError when the JSON does not fit T; `value` may then be partly filled.
     template <class T>
-    static void Decode(const nlohmann::json& json, T& value);
+    static void Decode(const nlohmann::json& json, T& value) {
+        Decode(json, value, nullptr);
+    }
+    // Lenient when `issues` is given: a field, list element or map entry that does not fit keeps its
+    // default (an element its value-initialised one, a map entry is left out) and is noted in
+    // `issues`; only JSON of the wrong kind for `value` itself throws, before anything is changed.
+    template <class T>
+    static void Decode(const nlohmann::json& json, T& value, FieldIssues* issues);
 };
 
 template <class T>
@@ -116,15 +142,27 @@ void DecodeInteger(const nlohmann::json& json, T& value) {
                                       : static_cast<T>(json.get<std::int64_t>());
 }
 
-// Runs `decode`, naming `name` in the path of any error it raises.
-template <class F>
-void Within(std::string_view name, F&& decode) {
+// Runs `decode`, naming `name` in the path of any error it raises. Lenient (with `issues`), an error
+// is noted instead of thrown and `undo` puts the value back to its default.
+template <class F, class U>
+void Within(std::string_view name, FieldIssues* issues, F&& decode, U&& undo) {
+    const std::size_t mark = issues ? issues->mark() : 0;
     try {
         decode();
     } catch (FieldError& e) {
         e.Enclose(name);
-        throw;
+        if (!issues) throw;
+        undo();
+        issues->Enclose(mark, name);
+        issues->Add(std::move(e));
+        return;
     }
+    if (issues) issues->Enclose(mark, name);
+}
+
+template <class F>
+void Within(std::string_view name, FieldIssues* issues, F&& decode) {
+    Within(name, issues, std::forward<F>(decode), [] {});
 }
 
 }  // namespace Detail
@@ -138,10 +176,18 @@ void FieldCodec::Writer::operator()(std::string_view name, const T& field) {
 }
 
 template <class T>
-void FieldCodec::Reader::operator()(std::string_view name, T& field) {
+void FieldCodec::Reader::Read(std::string_view name, T& field, bool required) {
     auto it = _object.find(std::string(name));
-    if (it == _object.end()) return;
-    Detail::Within(name, [&] { Decode(*it, field); });
+    if (it == _object.end()) {
+        if (!required) return;
+        // Even when lenient: without it the whole record is void, so the error goes to its caller.
+        FieldError missing("missing");
+        missing.Enclose(name);
+        throw missing;
+    }
+    // A decode that throws has left the field at its default (an optional empty), except a record
+    // missing a required field after others were read; records with required fields sit in lists.
+    Detail::Within(name, _issues, [&] { Decode(*it, field, _issues); });
 }
 
 template <class T>
@@ -183,12 +229,15 @@ nlohmann::json FieldCodec::Encode(const T& value) {
 }
 
 template <class T>
-void FieldCodec::Decode(const nlohmann::json& json, T& value) {
+void FieldCodec::Decode(const nlohmann::json& json, T& value, FieldIssues* issues) {
     if constexpr (Detail::HasSavedType<T>) {
-        SavedType<T>::Decode(json, value);
+        // Decoded whole into a copy, so a failure leaves the value as it was.
+        T decoded = value;
+        SavedType<T>::Decode(json, decoded);
+        value = std::move(decoded);
     } else if constexpr (Detail::kIsQValue<T>) {
         auto decoded = value.value();
-        Decode(json, decoded);
+        Decode(json, decoded, issues);
         value.SetValue(std::move(decoded));
     } else if constexpr (std::is_same_v<T, bool>) {
         if (!json.is_boolean()) Detail::Mismatch("a boolean", json);
@@ -210,7 +259,12 @@ void FieldCodec::Decode(const nlohmann::json& json, T& value) {
             value.reset();
         } else {
             value.emplace();
-            Decode(json, *value);
+            try {
+                Decode(json, *value, issues);
+            } catch (const FieldError&) {
+                value.reset();
+                throw;
+            }
         }
     } else if constexpr (Detail::kIsVector<T>) {
         if (!json.is_array()) Detail::Mismatch("an array", json);
@@ -218,7 +272,8 @@ void FieldCodec::Decode(const nlohmann::json& json, T& value) {
         items.reserve(json.size());
         for (std::size_t i = 0; i < json.size(); ++i) {
             typename T::value_type item{};
-            Detail::Within(std::to_string(i), [&] { Decode(json[i], item); });
+            Detail::Within(std::to_string(i), issues, [&] { Decode(json[i], item, issues); },
+                           [&] { item = typename T::value_type{}; });
             items.push_back(std::move(item));
         }
         value = std::move(items);
@@ -226,23 +281,36 @@ void FieldCodec::Decode(const nlohmann::json& json, T& value) {
         T items;
         if constexpr (std::is_same_v<typename T::key_type, std::string>) {
             if (!json.is_object()) Detail::Mismatch("an object", json);
-            for (const auto& [key, item] : json.items())
-                Detail::Within(key, [&] { Decode(item, items[key]); });
+            for (const auto& entry : json.items()) {
+                const std::string& name = entry.key();
+                const nlohmann::json& item = entry.value();
+                Detail::Within(name, issues, [&] { Decode(item, items[name], issues); },
+                               [&] { items.erase(name); });
+            }
         } else {
             if (!json.is_array()) Detail::Mismatch("an array of [key, value] pairs", json);
-            for (std::size_t i = 0; i < json.size(); ++i)
-                Detail::Within(std::to_string(i), [&] {
-                    const nlohmann::json& pair = json[i];
-                    if (!pair.is_array() || pair.size() != 2) Detail::Mismatch("a [key, value] pair", pair);
-                    typename T::key_type key{};
-                    Decode(pair[0], key);
-                    Decode(pair[1], items[key]);
-                });
+            for (std::size_t i = 0; i < json.size(); ++i) {
+                std::optional<typename T::key_type> inserted;
+                Detail::Within(
+                    std::to_string(i), issues,
+                    [&] {
+                        const nlohmann::json& pair = json[i];
+                        if (!pair.is_array() || pair.size() != 2) Detail::Mismatch("a [key, value] pair", pair);
+                        typename T::key_type key{};
+                        Decode(pair[0], key, nullptr);
+                        auto [entry, isNew] = items.try_emplace(key);
+                        if (isNew) inserted = key;
+                        Decode(pair[1], entry->second, issues);
+                    },
+                    [&] {
+                        if (inserted) items.erase(*inserted);
+                    });
+            }
         }
         value = std::move(items);
     } else if constexpr (SavedRecord<T>) {
         if (!json.is_object()) Detail::Mismatch("an object", json);
-        Reader reader(json);
+        Reader reader(json, issues);
         value.Fields(reader);
     } else {
         static_assert(Detail::kUnsupported<T>, "this type cannot be loaded: give it Fields() or a SavedType");

@@ -3,7 +3,6 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
-#include "engine/storage/AtomicFile.h"
 #include "engine/storage/File.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/Storage.h"
@@ -16,40 +15,53 @@ fs::path QDataHelper::rootFolderPath() { return fs::path(Engine::Storage::persis
 
 fs::path QDataHelper::FilePath(std::string_view fileName) { return rootFolderPath() / fs::path(fileName); }
 
-bool QDataHelper::WriteFile(std::string_view fileName, std::string_view bytes) {
+bool QDataHelper::EnsureRootFolder(std::string& error) {
     const fs::path folder = rootFolderPath();
     std::error_code created, probed;
     fs::create_directories(folder, created);
-    if (!fs::is_directory(folder, probed)) {
-        ReportSaveFailure(fileName,
-                          "cannot create folder " + folder.string() + (created ? ": " + created.message() : ""));
-        return false;
-    }
-    std::string reason;
-    if (Engine::AtomicFile::Write(FilePath(fileName), bytes, &reason)) return true;
-    ReportSaveFailure(fileName, reason);
+    if (fs::is_directory(folder, probed)) return true;
+    error = "cannot create folder " + folder.string() + (created ? ": " + created.message() : "");
     return false;
 }
 
-std::optional<std::string> QDataHelper::ReadFile(std::string_view fileName) {
+std::optional<std::string> QDataHelper::ReadFile(std::string_view fileName, LoadOutcome& outcome) {
     const fs::path path = FilePath(fileName);
     std::error_code ec;
-    if (!fs::exists(path, ec)) return std::nullopt;  // first start, or deleted
+    const bool exists = fs::exists(path, ec);
     std::string reason;
-    std::optional<std::string> bytes = Engine::File::ReadAll(path, &reason);
-    if (!bytes) ReportUnreadable(fileName, reason);
+    std::optional<std::string> bytes;
+    if (ec) {
+        reason = ec.message();
+    } else if (!exists) {
+        outcome = LoadOutcome::Missing;  // first start, or deleted
+        return std::nullopt;
+    } else {
+        bytes = Engine::File::ReadAll(path, &reason);
+    }
+    if (!bytes) {
+        // Not the file's contents but the way to them failed: the player's progress may well be
+        // intact in there, so it must not be replaced by defaults at the next save.
+        outcome = LoadOutcome::Untouchable;
+        Engine::Log::Error("QDataHelper: cannot read block " + std::string(fileName) + " from " + path.string() +
+                           ": " + reason + "; the file is left as it is and the block is not saved in this run");
+    }
     return bytes;
-}
-
-void QDataHelper::ReportSaveFailure(std::string_view fileName, std::string_view reason) {
-    Engine::Log::Error("QDataHelper: cannot save block " + std::string(fileName) + ": " + std::string(reason) +
-                       "; the previous save is kept");
 }
 
 void QDataHelper::ReportUnreadable(std::string_view fileName, std::string_view reason) {
     Engine::Log::Error("QDataHelper: cannot read block " + std::string(fileName) + " from " +
                        FilePath(fileName).string() + ": " + std::string(reason) +
                        "; the block starts from its defaults");
+}
+
+void QDataHelper::ReportIssues(std::string_view fileName, const FieldIssues& issues) {
+    for (const FieldError& error : issues.kept())
+        Engine::Log::Error("QDataHelper: block " + std::string(fileName) + ": " + error.what() +
+                           "; it takes its default");
+    if (issues.count() > issues.kept().size())
+        Engine::Log::Error("QDataHelper: block " + std::string(fileName) + ": " +
+                           std::to_string(issues.count() - issues.kept().size()) +
+                           " more fields did not decode and take their defaults");
 }
 
 void QDataHelper::Delete(std::string_view fileName) {

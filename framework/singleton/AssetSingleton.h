@@ -55,14 +55,9 @@ private:
         const std::string path = resourcePath();
         std::optional<std::string> text = Engine::Resources::LoadText(path);
         if (!text) return Problem(path + ": not found in the assets");
-        auto asset = std::make_unique<T>();
-        try {
-            const nlohmann::json document = nlohmann::json::parse(*text);
-            if (!document.is_object()) throw FieldError("the top level is not an object");
-            FieldCodec::Decode(document, *asset);
-        } catch (const std::exception& e) {
-            return Problem(path + ": " + e.what());
-        }
+        std::string error;
+        std::unique_ptr<T> asset = Parse(*text, error);
+        if (!asset) return Problem(path + ": " + error);
         for (const std::string& outOfRange : AssetLimits<T>::Check(*asset)) Problem(path + ": " + outOfRange);
         s_instance = std::move(asset);
         static const bool s_hooked = [] {
@@ -80,10 +75,30 @@ private:
         s_problems.push_back(std::move(error));
     }
 
+    static std::unique_ptr<T> Parse(const std::string& text, std::string& error) {
+        auto asset = std::make_unique<T>();
+        try {
+            const nlohmann::json document = nlohmann::json::parse(text);
+            if (!document.is_object()) throw FieldError("the top level is not an object");
+            FieldCodec::Decode(document, *asset);
+        } catch (const std::exception& e) {
+            error = e.what();
+            return nullptr;
+        }
+        return asset;
+    }
+    // Reads a document as Load does, range check included, without keeping it.
+    static bool Check(const std::string& text, std::string& error) {
+        std::unique_ptr<T> asset = Parse(text, error);
+        if (!asset) return false;
+        (void)AssetLimits<T>::Check(*asset);
+        return true;
+    }
+
     static inline std::unique_ptr<const T> s_instance;
     static inline std::vector<std::unique_ptr<const T>> s_retired;
     static inline std::vector<std::string> s_problems;
-    static inline const bool s_registered = AssetSingletonRegistry::Register(resourcePath(), &Validate);
+    static inline const bool s_registered = AssetSingletonRegistry::Register(resourcePath(), &Validate, &Check);
 };
 
 }  // namespace Quorix::Framework

@@ -9,6 +9,7 @@ namespace {
 struct Entry {
     std::string resourcePath;
     AssetSingletonRegistry::Validate validate;
+    AssetSingletonRegistry::Check check;
 };
 
 std::vector<Entry>& Entries() {
@@ -18,9 +19,24 @@ std::vector<Entry>& Entries() {
 
 }  // namespace
 
-bool AssetSingletonRegistry::Register(std::string resourcePath, Validate validate) {
-    Entries().push_back({std::move(resourcePath), validate});
+bool AssetSingletonRegistry::Register(std::string resourcePath, Validate validate, Check check) {
+    Entries().push_back({std::move(resourcePath), validate, check});
     return true;
+}
+
+std::vector<std::string> AssetSingletonRegistry::resourcePaths() {
+    std::vector<std::string> paths;
+    for (const Entry& entry : Entries()) paths.push_back(entry.resourcePath);
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+bool AssetSingletonRegistry::CheckText(const std::string& resourcePath, const std::string& text,
+                                       std::string& error) {
+    for (const Entry& entry : Entries())
+        if (entry.resourcePath == resourcePath) return entry.check(text, error);
+    error = resourcePath + ": no such settings asset";
+    return false;
 }
 
 std::vector<std::string> AssetSingletonRegistry::ValidateAll() {

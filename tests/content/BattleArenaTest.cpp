@@ -6,16 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "GameFiles.h"
 #include "GameProcess.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-nlohmann::json ReadJson(const fs::path& path) {
-    std::ifstream in(path);
-    return nlohmann::json::parse(in, nullptr, false);
-}
 
 std::vector<std::string> Ids(const nlohmann::json& units) {
     std::vector<std::string> ids;

@@ -8,22 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "GameFiles.h"
 #include "GameProcess.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-nlohmann::json ReadJson(const fs::path& path) {
-    std::ifstream in(path);
-    return nlohmann::json::parse(in, nullptr, false);
-}
-
-nlohmann::json ReadBlock(const fs::path& dataDir, const std::string& name) {
-    std::ifstream in(dataDir / "Quorix.Framework" / name, std::ios::binary);
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-    return nlohmann::json::from_cbor(bytes, true, false);
-}
 
 std::vector<std::string> Popups(const nlohmann::json& dump) {
     std::vector<std::string> popups;

@@ -22,5 +22,8 @@ inline std::filesystem::path FreshFolder(const std::string& name) {
 
 GameRun RunGame(const std::filesystem::path& workDir, const std::vector<std::string>& args);
 
-// Writes a data block file the game reads at start: its fields as the block files hold them.
-void WriteBlock(const std::filesystem::path& dataDir, const std::string& name, const nlohmann::json& fields);
+// Starts the game without waiting for it, its output thrown away; the process id.
+pid_t StartGame(const std::filesystem::path& workDir, const std::vector<std::string>& args);
+// Waits up to `seconds` for the started game to end: its exit code, or -1 when it was killed by a
+// signal or did not end in time (it is then killed).
+int WaitGame(pid_t pid, double seconds);

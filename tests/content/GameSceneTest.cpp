@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "GameFiles.h"
 #include "GameProcess.h"
 
 namespace {
@@ -14,11 +15,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kScripts = fs::path(MV_SOURCE_DIR) / "tests" / "scripts";
-
-nlohmann::json ReadJson(const fs::path& path) {
-    std::ifstream in(path);
-    return nlohmann::json::parse(in, nullptr, false);
-}
 
 // "2:Ranged0" for each occupied player slot.
 std::vector<std::string> Units(const nlohmann::json& dump) {
@@ -90,14 +86,15 @@ TEST_F(GameSceneTest, ALaterLevelRestoresTheBoardItSavedAndSkipsWhatItCannot) {
     EXPECT_EQ(first["board"]["levelIndex"], 6);
     EXPECT_EQ(first["board"]["loseStreak"], 2);
     EXPECT_EQ(Units(first), (std::vector<std::string>{"0:Melee9", "3:Ranged4"}));
-    EXPECT_NE(run.output.find("saved slot 2 holds an unknown unit (type 5 level 0)"), std::string::npos)
+    // A kind no player unit has is dropped as the block loads.
+    EXPECT_NE(run.output.find("Game.DataField: 1 board entries were no player unit"), std::string::npos)
         << run.output;
 
     // Quitting and starting again shows the same board, and the bad entry is gone from the file.
     run = Play(dir / "look.txt");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(Units(ReadJson(dir / "look.json")), Units(first));
-    EXPECT_EQ(run.output.find("unknown unit"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("no player unit"), std::string::npos) << run.output;
 }
 
 }  // namespace

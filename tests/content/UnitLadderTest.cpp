@@ -56,6 +56,24 @@ TEST_F(UnitLadderTest, AMalformedEntryKeepsItsRungAndIsOneErrorNamingTheFileAndF
     EXPECT_TRUE(log.Contains("config._health"));
 }
 
+TEST_F(UnitLadderTest, ANegativeHealthRangeOrRateIsRejectedWithOneErrorNamingTheUnitAndTheRungsStay) {
+    Write(R"({"units": [{"config": {"_id": "0", "_health": 50}},
+                       {"config": {"_id": "1", "_health": -5, "_attackRange": -1, "_attackRate": 0.7}},
+                       {"config": {"_id": "2", "_attackRate": -0.5}}]})");
+    LogCapture log;
+    const auto ladder = Content::UnitLadder::Load("Units/Test");
+    ASSERT_EQ(ladder.size(), 3u) << "later rungs stay where saves expect them";
+    EXPECT_FLOAT_EQ(ladder[0].config.health(), 50.f);
+    EXPECT_FLOAT_EQ(ladder[1].config.health(), 10.f) << "the default stands in";
+    EXPECT_FLOAT_EQ(ladder[1].config.attackRange(), 1.f);
+    EXPECT_FLOAT_EQ(ladder[1].config.attackRate(), 0.7f) << "what was right is kept";
+    EXPECT_FLOAT_EQ(ladder[2].config.attackRate(), 0.5f);
+    ASSERT_EQ(log.Count(LogLevel::Error), 2) << "one per unit";
+    EXPECT_TRUE(log.Contains("id '1'"));
+    EXPECT_TRUE(log.Contains("_health, _attackRange"));
+    EXPECT_TRUE(log.Contains("id '2'"));
+}
+
 TEST_F(UnitLadderTest, AnUnreadableFileIsOneErrorAndAnEmptyLadder) {
     for (const char* text : {"{\"units\": [", "[1, 2]", "{\"units\": 3}"}) {
         Write(text);

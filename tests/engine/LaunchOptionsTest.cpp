@@ -20,7 +20,7 @@ TEST(LaunchOptionsTest, ParsesEveryFlagInBothForms) {
     LaunchOptions o;
     std::string error;
     ASSERT_TRUE(Parse({"--headless", "--script", "qa.txt", "--seed=42", "--data-dir", "/tmp/d", "--assets=/a",
-                       "--window", "720x1280", "--fixed-dt", "0.02"},
+                       "--window", "720x1280", "--fixed-dt", "0.02", "--arena=fight.json"},
                       o, error))
         << error;
     EXPECT_TRUE(o.headless);
@@ -31,6 +31,7 @@ TEST(LaunchOptionsTest, ParsesEveryFlagInBothForms) {
     EXPECT_EQ(o.windowWidth, 720);
     EXPECT_EQ(o.windowHeight, 1280);
     EXPECT_FLOAT_EQ(o.fixedDt, 0.02f);
+    EXPECT_EQ(o.arena, "fight.json");
 }
 
 TEST(LaunchOptionsTest, RejectsBadInputWithAReason) {
@@ -40,6 +41,7 @@ TEST(LaunchOptionsTest, RejectsBadInputWithAReason) {
     } cases[] = {
         {{"--bogus"}, "unknown flag '--bogus'"},
         {{"--script"}, "missing value for --script"},
+        {{"--arena"}, "missing value for --arena"},
         {{"--seed", "x1"}, "--seed needs a whole number"},
         {{"--seed", "-3"}, "--seed needs a whole number"},
         {{"--window", "540"}, "--window needs WxH"},

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -243,7 +248,7 @@ std::string Cbor(const nlohmann::json& doc) {
 
 class UnreadableBlockTest : public DataBlockTest, public ::testing::WithParamInterface<UnreadableCase> {};
 
-TEST_P(UnreadableBlockTest, GivesAFreshBlockLogsOnceAndTheNextSaveReplacesTheFile) {
+TEST_P(UnreadableBlockTest, GivesAFreshBlockLogsOnceAndTheFileIsRewrittenCleanAtTheFrameEnd) {
     Write(samplePath(), GetParam().bytes);
     LogCapture log;
     DataSample& sample = DataSample::instance();
@@ -254,9 +259,11 @@ TEST_P(UnreadableBlockTest, GivesAFreshBlockLogsOnceAndTheNextSaveReplacesTheFil
     EXPECT_TRUE(log.Contains("FrameworkTests.DataSample")) << log.lines()[0].text;
     EXPECT_TRUE(log.Contains(GetParam().reason)) << log.lines()[0].text;
 
-    sample.index.SetValue(5);
-    ASSERT_TRUE(DataSample::Save());
-    EXPECT_EQ(QDataHelper::Load<DataSample>(DataSample::fileName())->index.value(), 5);
+    Frame();  // nothing changed, but the file on disk is not this block: it is replaced
+    QDataHelper::LoadOutcome outcome{};
+    ASSERT_NE(QDataHelper::Load<DataSample>(DataSample::fileName(), &outcome), nullptr);
+    EXPECT_EQ(outcome, QDataHelper::LoadOutcome::Clean);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -266,13 +273,149 @@ INSTANTIATE_TEST_SUITE_P(
                       UnreadableCase{"Truncated", Cbor({{"_index", 4}, {"_name", "long enough"}}).substr(0, 9),
                                      "unexpected end of input"},
                       UnreadableCase{"NotARecord", Cbor({1, 2, 3}), "expected an object, found array"},
-                      UnreadableCase{"WrongFieldType", Cbor({{"_index", "four"}}),
-                                     "field '_index': expected an integer, found string"},
-                      UnreadableCase{"OutOfRange", Cbor({{"_index", std::int64_t(1) << 40}}),
-                                     "field '_index': value 1099511627776 is out of range"},
-                      UnreadableCase{"NestedWrongType", Cbor({{"_board", {nullptr, {{"_level", "x"}}}}}),
-                                     "field '_board.1._level': expected an integer"}),
+                      // An array nested 131,072 deep: the library's own reader overflows the stack.
+                      UnreadableCase{"DeeplyNested", std::string(131072, '\x81'), "nested deeper than 16 levels"},
+                      UnreadableCase{"DeepInsideAField", Cbor({{"_index", 4}}).substr(0, 1) + "\x66_board" +
+                                                             std::string(5000, '\x81'),
+                                     "nested deeper than 16 levels"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// One field that does not fit costs that field only: it takes its default (one line each), the rest
+// keeps its saved values, and the file is written clean at the end of the next frame.
+TEST_F(DataBlockTest, AFieldThatDoesNotDecodeTakesItsDefaultAndTheOtherFieldsKeepTheirValues) {
+    struct Case {
+        const char* name;
+        nlohmann::json fields;  // merged over a good file
+        const char* logged;
+        std::function<void(const DataSample&)> check;
+    };
+    const nlohmann::json good = {{"_index", 41}, {"_coin", 99.5}, {"_name", "kept"},
+                                 {"_board", {{{"_type", 1}, {"_level", 2}}, nullptr}}};
+    const std::vector<Case> cases{
+        {"wrong type", {{"_coin", "lots"}}, "field '_coin': expected a number, found string",
+         [](const DataSample& s) { EXPECT_EQ(s.coin.value(), 12.5f); }},
+        {"out of range", {{"_index", std::int64_t(1) << 40}}, "field '_index': value 1099511627776 is out of range",
+         [](const DataSample& s) { EXPECT_EQ(s.index.value(), 3); }},
+        {"one bad list entry", {{"_board", {{{"_type", 1}, {"_level", 2}}, {{"_level", "x"}}}}},
+         "field '_board.1._level': expected an integer",
+         [](const DataSample& s) {
+             // The entry's other field still reads; the bad one is back at its default.
+             EXPECT_EQ(s.board, (std::vector<std::optional<Unit>>{Unit{Kind::Ranged, 2}, Unit{Kind::Melee, 0}}));
+         }},
+        {"one bad map entry", {{"_missions", {{0, {{"_count", 2}}}, {1, {{"_count", "x"}}}, {"key", 1}}}},
+         "field '_missions.1._count'",
+         [](const DataSample& s) {
+             EXPECT_EQ(s.missions, (std::map<Kind, Progress>{{Kind::Melee, {2, false}}, {Kind::Ranged, {0, false}}}));
+         }},
+    };
+    for (const Case& c : cases) {
+        nlohmann::json doc = good;
+        doc.update(c.fields);
+        WriteCbor(samplePath(), doc);
+        LogCapture log;
+        const DataSample& sample = DataSample::instance();
+        c.check(sample);
+        if (!c.fields.contains("_index")) {
+            EXPECT_EQ(sample.index.value(), 41) << c.name;
+        }
+        if (!c.fields.contains("_coin")) {
+            EXPECT_EQ(sample.coin.value(), 99.5f) << c.name;
+        }
+        EXPECT_EQ(sample.name.value(), "kept") << c.name;
+        EXPECT_TRUE(log.Contains(c.logged)) << c.name << ": " << (log.lines().empty() ? "" : log.lines()[0].text);
+
+        Frame();
+        Restart();
+        log.Clear();
+        DataSample::instance();
+        EXPECT_EQ(log.Count(LogLevel::Error), 0) << c.name << ": the file was rewritten clean";
+        Restart();
+    }
+}
+
+// Unreadable for a reason other than its contents: the player's progress may be in there, so the
+// file stays exactly as it is and the block is not saved in this run.
+TEST_F(DataBlockTest, AFileThatCannotBeOpenedIsLeftAsItIsAndTheBlockIsNotSaved) {
+    struct Case {
+        const char* name;
+        std::function<bool(const fs::path& file)> make;  // false: cannot be made here
+        const char* logged;
+    };
+    const std::vector<Case> cases{
+        {"no permission",
+         [](const fs::path& file) {
+             std::ofstream(file) << "progress";
+             fs::permissions(file, fs::perms::none);
+             return ::geteuid() != 0;  // root reads it regardless
+         },
+         "Permission denied"},
+        {"a FIFO", [](const fs::path& file) { return ::mkfifo(file.c_str(), 0600) == 0; }, "not a regular file"},
+        {"a folder", [](const fs::path& file) { return fs::create_directories(file / "x"); }, "not a regular file"},
+        {"a link loop",
+         [](const fs::path& file) {
+             fs::create_symlink(file.filename(), file);
+             return true;
+         },
+         "symbolic links"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(folder());
+        fs::create_directories(folder());
+        if (!c.make(samplePath())) continue;
+        const auto before = fs::symlink_status(samplePath()).type();
+        LogCapture log;
+        DataSample::instance().index.SetValue(12);
+        EXPECT_EQ(log.Count(LogLevel::Error), 1) << c.name;
+        EXPECT_TRUE(log.Contains(c.logged)) << c.name << ": " << (log.lines().empty() ? "" : log.lines()[0].text);
+        EXPECT_TRUE(log.Contains("the file is left as it is")) << c.name;
+        Frame();
+        Engine::Application::NotifyPause(true);
+        Engine::Application::RunQuitHandlers();
+        EXPECT_EQ(fs::symlink_status(samplePath()).type(), before) << c.name;
+        EXPECT_EQ(log.Count(LogLevel::Error), 1) << c.name << ": logged once";
+        std::error_code ec;
+        fs::permissions(samplePath(), fs::perms::owner_all, ec);
+        Restart();
+        Engine::Application::Reset();
+    }
+}
+
+// Blocks changed in a frame reach their files together when it ends; a Save inside the frame waits
+// for the end too, and a frame that changes nothing writes nothing.
+TEST_F(DataBlockTest, ChangedBlocksAreWrittenTogetherAtTheEndOfTheFrame) {
+    DataFirst::instance().value.SetValue(10);
+    DataSecond::instance().value.SetValue(20);
+    Frame();
+    EXPECT_EQ(QDataHelper::Load<DataFirst>(DataFirst::fileName())->value.value(), 10);
+    EXPECT_EQ(QDataHelper::Load<DataSecond>(DataSecond::fileName())->value.value(), 20);
+
+    std::optional<int> savedDuringTheFrame;
+    const int system = Engine::Engine::AddSystem(Engine::FramePhase::Update, 0, [&] {
+        DataFirst::instance().value.SetValue(11);
+        DataSecond::instance().value.SetValue(21);
+        ASSERT_TRUE(DataFirst::Save());
+        savedDuringTheFrame = QDataHelper::Load<DataFirst>(DataFirst::fileName())->value.value();
+    });
+    Frame();
+    Engine::Engine::RemoveSystem(system);
+    EXPECT_EQ(savedDuringTheFrame, 10) << "a Save inside a frame waits for its end";
+    EXPECT_EQ(QDataHelper::Load<DataFirst>(DataFirst::fileName())->value.value(), 11);
+    EXPECT_EQ(QDataHelper::Load<DataSecond>(DataSecond::fileName())->value.value(), 21);
+    EXPECT_FALSE(fs::exists(folder() / ".commit"));
+
+    const auto inode = [](const fs::path& p) {
+        struct stat st {};
+        ::stat(p.c_str(), &st);
+        return st.st_ino;
+    };
+    const auto first = inode(folder() / DataFirst::fileName()), second = inode(folder() / DataSecond::fileName());
+    s_blockJournal.clear();
+    Frame();
+    Frame();
+    EXPECT_TRUE(s_blockJournal.empty());
+    EXPECT_EQ(inode(folder() / DataFirst::fileName()), first) << "an idle frame replaces no file";
+    EXPECT_EQ(inode(folder() / DataSecond::fileName()), second);
+}
 
 TEST_F(DataBlockTest, PauseAndQuitSaveEveryLoadedBlockInFirstUseOrder) {
     DataSecond::instance().value.SetValue(20);

@@ -6,7 +6,9 @@
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "game/battle/projectile/FlameBullet.h"
+#include "game/battle/projectile/BulletTrail.h"
 #include "game/battle/projectile/HatBullet.h"
+#include "game/battle/projectile/PumpkinBullet.h"
 #include "game/battle/projectile/RicochetBullet.h"
 
 namespace {
@@ -51,6 +53,16 @@ protected:
     }
 
     static float Lost(const Character* unit) { return unit->config().health() - Health(unit); }
+    // The flame: a trigger zone on a child of the unit, reaching 3 units up.
+    static Game::FlameBullet* Flame(Character* owner) {
+        auto* flame = GameObject::Create("Flame", owner->transform());
+        auto* zone = GameObject::Create("Zone", flame->transform());
+        zone->transform()->SetLocalPosition({0.f, 1.5f, 0.f});
+        auto* box = zone->AddComponent<Engine::BoxCollider2D>();
+        box->SetSize({1.f, 3.f});
+        box->SetIsTrigger(true);
+        return zone->AddComponent<Game::FlameBullet>(owner, flame, nullptr);
+    }
 };
 
 TEST_F(BattleAttackTest, BlowsLandEveryRatePlusDelayOverTheSpeedFactor) {
@@ -161,14 +173,8 @@ TEST_F(BattleAttackTest, AFlameTicksOnEntryThenEveryIntervalAndGoesOutWithNobody
     BuildWorld();
     StartBattle();
     Character* owner = Spawn("Test.Shooter", {0.f, 0.f, 0.f}, true);
-    // The flame: a trigger zone on a child of the unit, reaching 3 units up.
-    auto* flame = GameObject::Create("Flame", owner->transform());
-    auto* zone = GameObject::Create("Zone", flame->transform());
-    zone->transform()->SetLocalPosition({0.f, 1.5f, 0.f});
-    auto* box = zone->AddComponent<Engine::BoxCollider2D>();
-    box->SetSize({1.f, 3.f});
-    box->SetIsTrigger(true);
-    auto* burner = zone->AddComponent<Game::FlameBullet>(owner, flame, nullptr);
+    auto* burner = Flame(owner);
+    GameObject* flame = burner->transform()->parent()->gameObject();
     Character* victim = Spawn("Test.Victim", {0.f, 2.f, 0.f}, false);
     victim->stateManager()->SetEnabled(false);
     Frame();
@@ -194,13 +200,7 @@ TEST_F(BattleAttackTest, AFlameBurnsTheOwnersOpponentsOnly) {
     for (const bool ownerIsPlayer : {true, false}) {
         SCOPED_TRACE(ownerIsPlayer ? "the player's flame" : "an enemy's flame");
         Character* owner = Spawn("Test.Shooter", {0.f, 0.f, 0.f}, ownerIsPlayer);
-        auto* flame = GameObject::Create("Flame", owner->transform());
-        auto* zone = GameObject::Create("Zone", flame->transform());
-        zone->transform()->SetLocalPosition({0.f, 1.5f, 0.f});
-        auto* box = zone->AddComponent<Engine::BoxCollider2D>();
-        box->SetSize({1.f, 3.f});
-        box->SetIsTrigger(true);
-        zone->AddComponent<Game::FlameBullet>(owner, flame, nullptr);
+        Flame(owner);
         Character* opponent = Spawn("Test.Victim", {0.f, 2.f, 0.f}, !ownerIsPlayer);
         Character* ally = Spawn("Test.Victim", {0.2f, 1.f, 0.f}, ownerIsPlayer);
         for (Character* unit : {opponent, ally}) unit->stateManager()->SetEnabled(false);
@@ -211,6 +211,73 @@ TEST_F(BattleAttackTest, AFlameBurnsTheOwnersOpponentsOnly) {
         for (Character* unit : {owner, opponent, ally}) unit->cachedGameObject()->SetActive(false);
         Frame();
     }
+}
+
+TEST_F(BattleAttackTest, APumpkinBurstsWhereItLandsAndHurtsEveryLivingPlayerUnitInItsCircleOnce) {
+    Engine::Templates::Register("Test.Pumpkin", [](GameObject& root) {
+        root.AddComponent<Game::GamePoolItem>();
+        root.AddComponent<Engine::CircleCollider2D>()->SetRadius(1.5f);
+        root.AddComponent<Game::PumpkinBullet>("Test.Blast");
+    });
+    Engine::Templates::Register("Test.Blast", [](GameObject&) {});
+    Unit("Boss", {{"_attackDamage", 100}, {"_type", 2}, {"_attackRange", 0.1}, {"_attackRate", 100}});
+    Unit("Armoured", {{"_health", 1000}, {"armor", 50}, {"_attackRange", 0.1}, {"_attackRate", 100}});
+    BuildWorld({"Test.Pumpkin"});
+    StartBattle();
+    Character* boss = Spawn("Test.Boss", {0.f, 8.f, 0.f}, false);
+    boss->stateManager()->SetEnabled(false);
+    Character* near = Spawn("Test.Dummy", {0.5f, 0.f, 0.f}, true);
+    Character* armoured = Spawn("Test.Armoured", {-1.f, 0.5f, 0.f}, true);
+    Character* outside = Spawn("Test.Dummy", {3.f, 0.f, 0.f}, true);
+    Frame();
+    auto* pumpkin = Game::GamePool::GetItem("Test.Pumpkin")->GetComponent<Game::PumpkinBullet>();
+    pumpkin->cachedTransform()->SetPosition(boss->position());
+    pumpkin->Construct(*boss, {0.f, 0.f, 0.f}, 0.5f);
+    EXPECT_EQ(Game::PumpkinBullet::liveCount(), 1);
+    Engine::Engine::Advance(1.f);
+    EXPECT_FLOAT_EQ(Lost(near), 120.f) << "1.2 x the boss's 100";
+    EXPECT_FLOAT_EQ(Lost(armoured), 60.f) << "a fixed amount: armour counts once";
+    EXPECT_FLOAT_EQ(Lost(outside), 0.f);
+    EXPECT_FALSE(pumpkin->gameObject()->activeSelf());
+    EXPECT_EQ(Game::PumpkinBullet::liveCount(), 0);
+}
+
+TEST_F(BattleAttackTest, AStoppedProjectileLeavesItsTrailToFadeAndTakesItBackAtTheNextLaunch) {
+    Engine::Templates::Register("Test.Trailed", [](GameObject& root) {
+        root.AddComponent<Game::GamePoolItem>();
+        root.AddComponent<Engine::Rigidbody2D>();
+        auto* collider = root.AddComponent<Engine::CircleCollider2D>();
+        collider->SetRadius(0.1f);
+        collider->SetIsTrigger(true);
+        auto* trailObject = GameObject::Create("Trail", root.transform());
+        auto* trail = trailObject->AddComponent<Game::BulletTrail>(trailObject->AddComponent<Engine::ParticleSystem>(),
+                                                                  0.3f, true);
+        trail->SetEnabled(false);
+        Game::Bullet::Settings settings;
+        settings.moveSpeed = 10.f;
+        settings.trail = trail;
+        root.AddComponent<Game::Bullet>(settings);
+    });
+    BuildWorld({"Test.Trailed"});
+    StartBattle();
+    Character* shooter = Spawn("Test.Shooter", {0.f, 0.f, 0.f}, true);
+    Character* enemy = Spawn("Test.Dummy", {0.f, 3.f, 0.f}, false);
+    enemy->stateManager()->SetEnabled(false);
+    Frame();
+    auto* shot = Fire("Test.Trailed", *shooter, *enemy);
+    Engine::Transform* trail = shot->transform()->Find("Trail");
+    ASSERT_NE(trail, nullptr);
+    Engine::Engine::Advance(0.35f);
+    ASSERT_GT(Lost(enemy), 0.f);
+    EXPECT_NE(trail->parent(), shot->transform()) << "left behind where the shot stopped";
+    EXPECT_TRUE(trail->gameObject()->activeSelf());
+    Engine::Engine::Advance(0.4f);
+    EXPECT_FALSE(trail->gameObject()->activeSelf()) << "faded and hidden";
+    Engine::Engine::Advance(0.5f);
+    auto* again = Fire("Test.Trailed", *shooter, *enemy);
+    ASSERT_EQ(again, shot) << "the same copy from the pool";
+    EXPECT_EQ(trail->parent(), shot->transform());
+    EXPECT_TRUE(trail->gameObject()->activeInHierarchy());
 }
 
 }  // namespace

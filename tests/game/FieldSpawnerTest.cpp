@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -82,6 +86,32 @@ TEST_F(FieldSpawnerTest, TheFirstGuidedLevelPlacesTwoEqualRangedUnitsAndSavesThe
     EXPECT_EQ(DataField::data()[12], CharacterData(CharacterType::Ranged, 0));
 }
 
+// The first frame places the two guided units and announces the start: three board saves, which
+// reach the disk as one write of each changed block at the end of the frame.
+TEST_F(FieldSpawnerTest, ANewPlayersFirstFrameWritesEachBlockAtMostOnce) {
+    const std::filesystem::path folder = Quorix::Framework::QDataHelper::rootFolderPath();
+    std::filesystem::create_directories(folder);
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, folder.c_str(), IN_MOVED_TO | IN_CLOSE_WRITE), 0);
+    Start(0, false);
+
+    std::map<std::string, int> writes;  // a block file replaced or written in place
+    alignas(inotify_event) char buffer[16384];
+    for (ssize_t n; (n = ::read(watch, buffer, sizeof buffer)) > 0;) {
+        for (char* p = buffer; p < buffer + n;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(p);
+            const std::string name = event->len ? event->name : "";
+            const bool staging = name.ends_with(".tmp") || name.ends_with(".next") || name.starts_with(".");
+            if (!staging && ((event->mask & IN_MOVED_TO) || (event->mask & IN_CLOSE_WRITE))) ++writes[name];
+            p += sizeof(inotify_event) + event->len;
+        }
+    }
+    ::close(watch);
+    EXPECT_EQ(writes[DataField::fileName()], 1);
+    for (const auto& [name, count] : writes) EXPECT_LE(count, 1) << name;
+}
+
 TEST_F(FieldSpawnerTest, TheSecondGuidedLevelDependsOnWhetherTheFirstMergeHappened) {
     struct Case {
         bool rangedOneUnlocked;
@@ -126,8 +156,9 @@ TEST_F(FieldSpawnerTest, BadSavedEntriesAreSkippedWithALogAndTheNextSaveIsClean)
     Start(2, true);
 
     EXPECT_EQ(Occupied(), (std::vector<std::string>{"3:r1", "14:m2"}));
-    EXPECT_EQ(log.Count(LogLevel::Error), 4) << "one line per skipped entry";
-    EXPECT_TRUE(log.Contains("type 7 level 0"));
+    // The kinds no player unit has are dropped on load, in one line; the spawner names the others.
+    EXPECT_EQ(log.Count(LogLevel::Error), 3);
+    EXPECT_TRUE(log.Contains("2 board entries were no player unit"));
     EXPECT_TRUE(log.Contains("Ranged level 4"));
     EXPECT_TRUE(log.Contains("Melee level 1"));
     Restart();
@@ -135,6 +166,17 @@ TEST_F(FieldSpawnerTest, BadSavedEntriesAreSkippedWithALogAndTheNextSaveIsClean)
     EXPECT_FALSE(DataField::data()[0].has_value());
     EXPECT_EQ(DataField::data()[3], CharacterData(CharacterType::Ranged, 1));
     EXPECT_EQ(DataField::data()[14], CharacterData(CharacterType::Melee, 2));
+}
+
+// A hostile file with a huge board list: one line for the whole tail beyond the board, not one per
+// entry.
+TEST_F(FieldSpawnerTest, AListFarLongerThanTheBoardIsOneLogLine) {
+    WriteBlockFile(DataField::fileName(), {{"_data", std::vector<nlohmann::json>(100000, Entry(1, 0))}});
+    LogCapture log;
+    Start(2, true);
+    EXPECT_EQ(Occupied().size(), 15u);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains("99985 saved units beyond the board, from saved slot 15 (Ranged level 0) on"));
 }
 
 TEST_F(FieldSpawnerTest, ACorruptBoardFileStartsEmptyAndIsOverwrittenClean) {

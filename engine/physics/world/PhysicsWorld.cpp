@@ -172,26 +172,37 @@ void PhysicsWorld::QueryFixtures(const b2AABB& box) {
 }
 
 void PhysicsWorld::FindTriggerContacts() {
+    // One sweep over every simulated collider's box, sorted along x, instead of a tree query per
+    // trigger: a battle's projectiles are mostly triggers, and each query costs more than the sweep.
     _touching.clear();
-    for (Collider2D* trigger : _colliders) {
-        if (!trigger->_isTrigger || !trigger->isSimulated()) continue;
-        b2Fixture* own = trigger->_fixture;
-        const b2Body* body = own->GetBody();
-        b2AABB box;
-        own->GetShape()->ComputeAABB(&box, body->GetTransform(), 0);
-        QueryFixtures(box);
-        const int layer = LayerOf(*trigger);
-        for (b2Fixture* f : _candidates) {
-            const b2Body* otherBody = f->GetBody();
-            if (otherBody == body) continue;  // colliders of one body never touch each other
-            Collider2D* other = ColliderOf(f);
-            if (other->_isTrigger && EarlierThan(other, trigger)) continue;  // found from its side
-            // Two static colliders never report, as in the mainstream engine.
-            if (body->GetType() == b2_staticBody && otherBody->GetType() == b2_staticBody) continue;
-            if (!LayerCollisionMatrix::Collides(layer, LayerOf(*other))) continue;
-            if (!ShapesOverlap(*own->GetShape(), body->GetTransform(), *f->GetShape(), otherBody->GetTransform()))
-                continue;
-            _touching.push_back(TriggerTracker::MakePair(*trigger, *other));
+    _boxes.clear();
+    bool anyTrigger = false;
+    for (Collider2D* c : _colliders) {
+        if (!c->isSimulated()) continue;
+        const b2Body* body = c->_fixture->GetBody();
+        SweepBox box{{}, c, body, LayerOf(*c), c->_isTrigger, body->GetType() == b2_staticBody};
+        c->_fixture->GetShape()->ComputeAABB(&box.aabb, body->GetTransform(), 0);
+        anyTrigger |= box.trigger;
+        _boxes.push_back(box);
+    }
+    if (anyTrigger) {
+        std::sort(_boxes.begin(), _boxes.end(),
+                  [](const SweepBox& a, const SweepBox& b) { return a.aabb.lowerBound.x < b.aabb.lowerBound.x; });
+        for (std::size_t i = 0; i < _boxes.size(); ++i) {
+            const SweepBox& a = _boxes[i];
+            for (std::size_t j = i + 1; j < _boxes.size() && _boxes[j].aabb.lowerBound.x <= a.aabb.upperBound.x; ++j) {
+                const SweepBox& b = _boxes[j];
+                if (!a.trigger && !b.trigger) continue;
+                if (a.body == b.body) continue;  // colliders of one body never touch each other
+                // Two static colliders never report, as in the mainstream engine.
+                if (a.isStatic && b.isStatic) continue;
+                if (a.aabb.lowerBound.y > b.aabb.upperBound.y || b.aabb.lowerBound.y > a.aabb.upperBound.y) continue;
+                if (!LayerCollisionMatrix::Collides(a.layer, b.layer)) continue;
+                if (!ShapesOverlap(*a.collider->_fixture->GetShape(), a.body->GetTransform(),
+                                   *b.collider->_fixture->GetShape(), b.body->GetTransform()))
+                    continue;
+                _touching.push_back(TriggerTracker::MakePair(*a.collider, *b.collider));
+            }
         }
     }
     _triggers.Update(_touching);

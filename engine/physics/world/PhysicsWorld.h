@@ -63,6 +63,16 @@ private:
     std::vector<Rigidbody2D*> _bodies;    // in the order they were enabled
     TriggerTracker _triggers;
     std::vector<TriggerTracker::Pair> _touching;
+    // A collider's box for the trigger sweep, with what the pair tests need at hand.
+    struct SweepBox {
+        b2AABB aabb;
+        Collider2D* collider;
+        const b2Body* body;
+        int layer;
+        bool trigger;
+        bool isStatic;
+    };
+    std::vector<SweepBox> _boxes;
     std::vector<b2Fixture*> _candidates;
 };
 

@@ -45,6 +45,9 @@ void Character::Awake() {
     StaticBus<EventBattleResult>::Subscribe(this, &Character::StaticBus_BattleResult);
     StaticBus<EventWaveNextPrepareStart>::Subscribe(this, &Character::StaticBus_WaveNextPrepareStart);
     StaticBus<EventWaveNextPrepareComplete>::Subscribe(this, &Character::StaticBus_WaveNextPrepareComplete);
+    // Heard only while active (see Healer); subscribed once rather than at every trip out of the pool,
+    // since each subscription builds a new listener list.
+    StaticBus<EventHealingEnemies>::Subscribe(this, &Character::Healer);
     _isNeedChangeAnimMove = true;
 }
 
@@ -53,6 +56,7 @@ void Character::OnDestroy() {
     StaticBus<EventBattleResult>::Unsubscribe(this, &Character::StaticBus_BattleResult);
     StaticBus<EventWaveNextPrepareStart>::Unsubscribe(this, &Character::StaticBus_WaveNextPrepareStart);
     StaticBus<EventWaveNextPrepareComplete>::Unsubscribe(this, &Character::StaticBus_WaveNextPrepareComplete);
+    StaticBus<EventHealingEnemies>::Unsubscribe(this, &Character::Healer);
     _tweenHitTV.Kill();
 }
 
@@ -61,7 +65,6 @@ void Character::Start() { Initialize(); }
 Engine::Vector3 Character::position() { return cachedTransform()->position(); }
 
 void Character::OnEnable() {
-    StaticBus<EventHealingEnemies>::Subscribe(this, &Character::Healer);
     if (CharacterHealth* health = _health.get()) health->Construct(_config->health(), _isPlayer, _config->Armor());
     // A copy fresh from the pool can be hit again.
     SetColliderEnabled(true);
@@ -71,7 +74,6 @@ void Character::OnDisable() {
     if (CharacterStateManager* states = _stateManager.get()) states->StartIdle();
     CharacterBattleManager::Drop(*this);
     if (CharacterHealth* health = _health.get()) health->Construct(_config->health(), _isPlayer, _config->Armor());
-    StaticBus<EventHealingEnemies>::Unsubscribe(this, &Character::Healer);
     _tweenHitTV.Kill();
     if (Engine::GameObject* vfx = _vfxHitTV.get()) vfx->SetActive(false);
 }
@@ -193,7 +195,7 @@ void Character::Heal(float percent) {
 }
 
 void Character::Healer(const EventHealingEnemies& e) {
-    if (!_isPlayer) Heal(e.HealingPerSecond);
+    if (!_isPlayer && isActiveAndEnabled()) Heal(e.HealingPerSecond);
 }
 
 void Character::Health_EventDie() {

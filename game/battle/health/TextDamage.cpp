@@ -1,5 +1,8 @@
 #include "game/battle/health/TextDamage.h"
 
+#include <string>
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
@@ -15,7 +18,9 @@ void TextDamage::Construct(float damage, bool isPlayer) {
     const Engine::Vector2 amount = FactoryConfig::textDamageFontAmount();
     const float t = amount.x == amount.y ? 0.f : Engine::Mathf::Clamp01((damage - amount.x) / (amount.y - amount.x));
     text->SetSize(Engine::Mathf::Lerp(size.x, size.y, t));
-    text->SetText("-" + UtilsNumber::Format(damage));
+    std::string label(1, '-');
+    label += UtilsNumber::Format(damage);
+    text->SetText(std::move(label));
     Engine::Color color = isPlayer ? FactoryConfig::textDamagePlayerColor() : FactoryConfig::textDamageEnemyColor();
     color.a = 0.f;
     text->SetColor(color);

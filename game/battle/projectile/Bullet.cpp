@@ -7,6 +7,7 @@
 #include "framework/audio/AudioManager.h"
 #include "framework/audio/FactoryAudio.h"
 #include "game/battle/character/Character.h"
+#include "game/battle/projectile/BulletTrail.h"
 #include "game/battle/character/CharacterExtensions.h"
 
 namespace Game {
@@ -18,7 +19,8 @@ Bullet::Bullet(Settings settings)
       _destructDelay(settings.destructDelay),
       _disableOnCollision(settings.disableOnCollision),
       _objRenderer(settings.objRenderer),
-      _objHit(settings.objHit) {
+      _objHit(settings.objHit),
+      _trail(settings.trail) {
     for (Engine::ParticleSystem* particle : settings.particles) _particles.emplace_back(particle);
 }
 
@@ -64,7 +66,30 @@ void Bullet::SetEnabled(bool enabled) {
         particles->SetEmissionEnabled(enabled);
         if (enabled) particles->Play();
     }
+    AttachTrail(enabled);
     Component::SetEnabled(enabled);
+}
+
+void Bullet::AttachTrail(bool attached) {
+    BulletTrail* trail = _trail.get();
+    if (!trail) return;
+    if (!attached) {
+        // Only a flying projectile leaves its trail behind.
+        if (enabled() && trail->cachedTransform()->parent() == cachedTransform()) trail->SetEnabled(true);
+        return;
+    }
+    trail->SetEnabled(false);
+    Engine::Transform* own = trail->cachedTransform();
+    own->SetParent(cachedTransform(), false);
+    own->SetLocalPosition(Engine::Vector3{});
+    trail->cachedGameObject()->SetActive(true);
+    if (Engine::ParticleSystem* particle = trail->particle()) {
+        Engine::Color color = particle->startColor();
+        color.a = 1.f;
+        particle->SetStartColor(color);
+        particle->SetEmissionEnabled(true);
+        particle->Play();
+    }
 }
 
 void Bullet::Destruct() {

@@ -12,6 +12,7 @@
 
 namespace Game {
 
+class BulletTrail;
 class Character;
 class CharacterConfig;
 
@@ -30,6 +31,9 @@ public:
         Engine::GameObject* objRenderer = nullptr;
         Engine::GameObject* objHit = nullptr;
         std::vector<Engine::ParticleSystem*> particles;
+        // A trail left behind to fade when the projectile stops; may be nullptr. It is hidden, not
+        // destroyed, when faded (deactiveOnly), and taken back at the next launch.
+        BulletTrail* trail = nullptr;
         bool disableOnCollision = true;
     };
 
@@ -72,6 +76,8 @@ protected:
     void Hit(Character& character);
     void DestructAfter(float seconds);
     void Move(Engine::Vector3 direction);
+    // Takes the trail back onto the projectile, emitting; or leaves it behind to fade.
+    void AttachTrail(bool attached);
 
     float _offset;
     float _moveSpeed;
@@ -87,6 +93,7 @@ private:
     Engine::Ref<Engine::GameObject> _objRenderer;
     Engine::Ref<Engine::GameObject> _objHit;
     std::vector<Engine::Ref<Engine::ParticleSystem>> _particles;
+    Engine::Ref<BulletTrail> _trail;
 
     static inline int s_liveCount = 0;
 };

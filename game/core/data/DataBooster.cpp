@@ -4,6 +4,15 @@
 
 namespace Game {
 
+void DataBooster::Init() {
+    QDataBlock::Init();
+    Repair("_attackSpeed", _attackSpeed, 0, s_countMax, 0);
+    Repair("_healing", _healing, 0, s_countMax, 0);
+    Repair("_rocket", _rocket, 0, s_countMax, 0);
+    Repair("_ice", _ice, 0, s_countMax, 0);
+    Repair("_knockBack", _knockBack, 0, s_countMax, 0);
+}
+
 Quorix::Framework::QValue<int>& DataBooster::Get(BoosterType type) {
     switch (type) {
         case BoosterType::AttackSpeed:

@@ -10,6 +10,9 @@ namespace Game {
 // Boosters the player owns; a first start gets the free counts of the booster tuning.
 class DataBooster final : public Quorix::Framework::QDataBlock<DataBooster> {
 public:
+    // More boosters than any play collects; keeps counts far from overflowing.
+    static constexpr int s_countMax = 1'000'000;
+
     static Quorix::Framework::QValue<int>& attackSpeed() { return instance()._attackSpeed; }
     static Quorix::Framework::QValue<int>& healing() { return instance()._healing; }
     static Quorix::Framework::QValue<int>& rocket() { return instance()._rocket; }
@@ -28,6 +31,10 @@ public:
         v("_ice", _ice);
         v("_knockBack", _knockBack);
     }
+
+protected:
+    // A count no play gives (negative, past s_countMax) is mended on load.
+    void Init() override;
 
 private:
     Quorix::Framework::QValue<int> _attackSpeed{FactoryBooster::attackSpeedFree()};

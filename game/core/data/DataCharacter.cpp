@@ -8,6 +8,8 @@ void DataCharacter::Init() {
     QDataBlock::Init();
     SetUnlockState(CharacterType::Melee, 0, true);
     SetUnlockState(CharacterType::Ranged, 0, true);
+    Repair("_meleePurchaseCount", _meleePurchaseCount, 0, s_purchaseCountMax, 0);
+    Repair("_rangedPurchaseCount", _rangedPurchaseCount, 0, s_purchaseCountMax, 0);
 }
 
 std::vector<bool>* DataCharacter::GetUnlockState(CharacterType type) {

@@ -12,6 +12,9 @@ namespace Game {
 // are ignored.
 class DataCharacter final : public Quorix::Framework::QDataBlock<DataCharacter> {
 public:
+    // More purchases than any play makes; keeps the count and its price far from overflowing.
+    static constexpr int s_purchaseCountMax = 1'000'000;
+
     static std::vector<bool>& meleeUnlockState() { return instance()._meleeUnlockState; }
     static std::vector<bool>& rangedUnlockState() { return instance()._rangedUnlockState; }
     static int meleePurchaseCount() { return instance()._meleePurchaseCount; }
@@ -38,7 +41,8 @@ public:
     }
 
 protected:
-    // The first level of each kind is always unlocked, whatever the file says.
+    // The first level of each kind is always unlocked, whatever the file says; a purchase count no
+    // play gives (negative, past s_purchaseCountMax) is mended.
     void Init() override;
 
 private:

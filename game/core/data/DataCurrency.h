@@ -21,6 +21,10 @@ public:
         v("_gem", _gem);
     }
 
+protected:
+    // A balance no play gives (not finite, negative) is mended on load.
+    void Init() override;
+
 private:
     Quorix::Framework::QValue<float> _coin{0.f};
     Quorix::Framework::QValue<float> _gem{0.f};

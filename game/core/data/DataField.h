@@ -28,10 +28,9 @@ public:
     }
 
 protected:
-    void Init() override {
-        QDataBlock::Init();
-        _count.SetValue(0);
-    }
+    // Recounts nothing until the next save; an entry that is no player unit (a boss, a negative
+    // level) becomes an empty slot.
+    void Init() override;
 
 private:
     Slots _data;

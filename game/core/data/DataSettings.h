@@ -21,6 +21,14 @@ public:
         v("_vibration", _vibration);
     }
 
+protected:
+    // A volume outside 0 to 1 is mended on load; one that is not a number goes back to full.
+    void Init() override {
+        QDataBlock::Init();
+        Repair("_soundVolume", _soundVolume, 0.f, 1.f, 1.f);
+        Repair("_musicVolume", _musicVolume, 0.f, 1.f, 1.f);
+    }
+
 private:
     Quorix::Framework::QValue<float> _soundVolume{1.f};
     Quorix::Framework::QValue<float> _musicVolume{1.f};

@@ -28,6 +28,8 @@ public:
     // the template is not configured (callers pass configured templates only); nullptr, with a logged
     // error, when the template cannot be built.
     static GamePoolItem* GetItem(std::string_view templateName);
+    // Whether the scene's pool has that template, so GetItem will not throw.
+    static bool HasItem(std::string_view templateName) { return s_pool && s_pool->find(templateName) != s_pool->end(); }
 
 protected:
     void Awake() override;

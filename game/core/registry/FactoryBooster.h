@@ -25,6 +25,8 @@ public:
     static float knockBackDuration() { return asset()._knockBackDuration; }
     static float KnockBackDmg() { return asset()._dameKnockBack; }
     static float dameKnockBackRadius() { return asset()._dameKnockBackRadius; }
+    // Part of the victim's maximum health added to the knock-back damage.
+    static float damePercentHealthKnockBack() { return asset()._damePercentHealthKnockBack; }
 
     template <class V>
     void Fields(V& v) {
@@ -44,6 +46,7 @@ public:
         v("knockBackDuration", _knockBackDuration);
         v("dameKnockBack", _dameKnockBack);
         v("dameKnockBackRadius", _dameKnockBackRadius);
+        v("damePercentHealthKnockBack", _damePercentHealthKnockBack);
     }
 
     // Counts of free boosters, seconds, fractions of health and world-unit radii.
@@ -85,6 +88,7 @@ private:
     float _knockBackDuration = 1.f;
     float _dameKnockBack = 200.f;
     float _dameKnockBackRadius = 2.f;
+    float _damePercentHealthKnockBack = 0.1f;
 };
 
 }  // namespace Game

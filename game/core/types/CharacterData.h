@@ -16,10 +16,11 @@ public:
 
     bool operator==(const CharacterData&) const = default;
 
+    // Both required: an entry without them is no unit (an empty map must not become a free Melee 0).
     template <class V>
     void Fields(V& v) {
-        v("_type", _type);
-        v("_level", _level);
+        v.Require("_type", _type);
+        v.Require("_level", _level);
     }
 
 private:

@@ -38,6 +38,10 @@ void FieldSpawner::SpawnPlayerFromData() {
     const auto slots = board->slotPlayer();
     const DataField::Slots& saved = DataField::data();
     const int last = static_cast<int>(slots.size()) - 1;
+    // Entries past the board that find the last slot taken: one line for all of them, however long
+    // the list (a hostile file may hold a million).
+    std::size_t beyond = 0;
+    std::string firstBeyond;
     for (std::size_t i = 0; i < saved.size(); ++i) {
         if (!saved[i]) continue;
         const CharacterData& data = *saved[i];
@@ -51,13 +55,14 @@ void FieldSpawner::SpawnPlayerFromData() {
         if (!slot) continue;
         if (slot->character()) {
             // Only a list longer than the board gets here: its tail is clamped onto the last slot.
-            Engine::Log::Error("FieldSpawner: saved slot " + std::to_string(i) +
-                               " is beyond the board and slot " + std::to_string(last) + " is taken; " +
-                               Describe(data) + " is not restored");
+            if (beyond++ == 0) firstBeyond = "saved slot " + std::to_string(i) + " (" + Describe(data) + ")";
             continue;
         }
         slot->SpawnCharacter(*unit);
     }
+    if (beyond > 0)
+        Engine::Log::Error("FieldSpawner: " + std::to_string(beyond) + " saved units beyond the board, from " +
+                           firstBeyond + " on, are not restored: slot " + std::to_string(last) + " is taken");
 }
 
 void FieldSpawner::SpawnPlayerTutorial() {

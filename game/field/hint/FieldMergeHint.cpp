@@ -1,5 +1,6 @@
 #include "game/field/hint/FieldMergeHint.h"
 
+#include "engine/core/GameObject.h"
 #include "framework/events/StaticBus.h"
 #include "game/battle/character/Character.h"
 #include "game/core/data/DataBattle.h"
