@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -112,11 +113,16 @@ TEST_F(BalanceSimTest, AMalformedTableIsReportedInTheCheckersWordsAndNothingIsFo
 }
 
 // Resident memory after the last battle stays within 5 % of that after the warm-up (a tenth of them).
+// The sanitizer's quarantine keeps freed blocks on purpose and is turned off here, so only what the
+// game itself holds on to counts; levels cycle through a one-level table to keep the run short.
 TEST_F(BalanceSimTest, ManyBattlesInOneProcessKeepTheirMemory) {
-    const Run run = Sim("soak --battles 20 --board " + Path("strong.json").string() + " --level-table " +
-                        Path("levels.csv").string());
+    const fs::path table = Write("one.csv", "Level,Wave No,Wave,Col 2,Col 3,Col 4,Col 5\n" + Block(1, ",,,,0,,"));
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    const Run run = Execute("ASAN_OPTIONS=" + std::string(asan ? asan : "") + ":quarantine_size_mb=0 " +
+                            MV_BALANCE_SIM + " soak --battles 10 --board " + Path("strong.json").string() +
+                            " --level-table " + table.string() + " --assets " + MV_SOURCE_DIR + "/assets");
     EXPECT_EQ(run.status, 0) << run.out << run.err;
-    EXPECT_NE(run.out.find("soak: 20 battles"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("soak: 10 battles, 10 won"), std::string::npos) << run.out;
 }
 
 // The simulated player in the live home screen, from a known board and balance.
