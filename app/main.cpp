@@ -50,6 +50,8 @@ int Boot(const Engine::LaunchOptions& options) {
 
 int main(int argc, char** argv) {
     using namespace Engine;
+    using Clock = std::chrono::steady_clock;
+    const auto launched = Clock::now();
     LaunchOptions options;
     std::string error;
     if (!options.Parse(argc, argv, error)) {
@@ -93,8 +95,8 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, [](int) { s_interrupted = 1; });
     std::signal(SIGTERM, [](int) { s_interrupted = 1; });
 
-    using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
+    bool firstFrame = true;
     while (!Application::quitRequested()) {
         if (s_interrupted) Application::Quit();
         window->PollEvents();
@@ -110,6 +112,13 @@ int main(int argc, char** argv) {
             last = now;
         }
         Engine::Engine::Step(dt);
+        if (firstFrame) {
+            // Start-up time as a player feels it: launch to the first frame that takes input.
+            firstFrame = false;
+            char ms[32];
+            std::snprintf(ms, sizeof ms, "%.1f", std::chrono::duration<double, std::milli>(Clock::now() - launched).count());
+            Log::Info(std::string("First frame ") + ms + " ms after launch");
+        }
     }
 
     Application::RunQuitHandlers();

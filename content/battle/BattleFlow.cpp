@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "content/battle/BattleScreen.h"
 #include "content/economy/CurrencyArt.h"
@@ -22,6 +23,7 @@
 #include "game/economy/milestone/BattleWaveCounter.h"
 #include "game/core/boot/GameSingleton.h"
 #include "game/field/board/FieldManager.h"
+#include "game/field/board/FieldRenderer.h"
 
 namespace Content {
 namespace {
@@ -80,17 +82,25 @@ Game::BackgroundScroll::Renderers BuildDecorations(Transform* parent, int loops)
             auto* sprite = go->AddComponent<SpriteRenderer>();
             sprite->SetSize({kDecorationSize, kDecorationSize});
             sprite->SetSortingOrder(BoardLayout::s_orderBackground + 1);
+            sprite->SetBackdrop(true);
             renderers.emplace_back(sprite);
         }
     return renderers;
 }
 
 // The board's picture moves with the battlefield; the ground beyond it repeats above it, enough of
-// it for the longest level's march.
+// it for the longest level's march. The ground and its decorations join the board's backdrop: the
+// cached picture is redrawn while the field marches or the camera moves, and copied whole while the
+// waves fight.
 void BuildBackground(Transform* root, Transform* boardPicture) {
     GameObject* go = GameObject::Create("BackgroundScroll", root);
     go->Hold();
     auto* picture = boardPicture ? boardPicture->gameObject()->GetComponent<SpriteRenderer>() : nullptr;
+    // The board's own pictures, so the one shown is painted once for both.
+    const auto* field = picture && boardPicture->parent()
+                            ? boardPicture->parent()->gameObject()->GetComponent<Game::FieldRenderer>()
+                            : nullptr;
+    Game::BackgroundScroll::Backgrounds boards = field ? field->backgrounds() : BoardPictures::Backgrounds();
     if (picture) boardPicture->SetParent(go->transform(), true);
     else Log::Error("BattleFlow: the game scene has no board picture to march over");
     const Vector2 size = BoardPictures::s_backgroundSize;
@@ -103,6 +113,7 @@ void BuildBackground(Transform* root, Transform* boardPicture) {
         auto* sprite = tile->AddComponent<SpriteRenderer>();
         sprite->SetSize(size);
         sprite->SetSortingOrder(BoardLayout::s_orderBackground);
+        sprite->SetBackdrop(true);
         loops.emplace_back(sprite);
     }
     auto* scroll = go->AddComponent<Game::BackgroundScroll>();
@@ -117,7 +128,7 @@ void BuildBackground(Transform* root, Transform* boardPicture) {
     scroll->SetDecorMaps(std::move(decor));
     scroll->SetSrStatic(picture);
     scroll->SetSrLoops(std::move(loops));
-    scroll->SetStaticBackgrounds(BoardPictures::Backgrounds());
+    scroll->SetStaticBackgrounds(std::move(boards));
     scroll->SetLoopBackgrounds(BoardPictures::Backgrounds(true));
     scroll->SetLoopCount(kLoops);
     go->Release();

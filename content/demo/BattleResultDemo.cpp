@@ -42,7 +42,7 @@ void BuildWorld(Transform* root) {
     auto* picture = background->AddComponent<SpriteRenderer>();
     picture->SetSize(BoardPictures::s_backgroundSize);
     picture->SetSortingOrder(BoardLayout::s_orderBackground);
-    picture->SetTexture(BoardPictures::Backgrounds().front());
+    picture->SetTexture(BoardPictures::Backgrounds().front().get());
 
     BattleResultPopupTemplate::AddCelebration(root, BoardLayout::s_celebration);
 }

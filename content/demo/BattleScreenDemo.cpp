@@ -41,7 +41,7 @@ void BuildScene(GameObject& root) {
     auto* picture = background->AddComponent<SpriteRenderer>();
     picture->SetSize(BoardPictures::s_backgroundSize);
     picture->SetSortingOrder(BoardLayout::s_orderBackground);
-    picture->SetTexture(BoardPictures::Backgrounds().back());
+    picture->SetTexture(BoardPictures::Backgrounds().back().get());
 
     // The saved level, played as a boss level of three waves.
     auto progress = std::make_shared<Game::BattleProgressValues>();

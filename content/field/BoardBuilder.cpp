@@ -26,6 +26,8 @@ SpriteRenderer* Picture(Transform* parent, const char* name, Vector2 center, Vec
     auto* sprite = go->AddComponent<SpriteRenderer>();
     sprite->SetSize(size);
     sprite->SetSortingOrder(order);
+    // Under everything and still between battles: drawn once into the cached backdrop.
+    sprite->SetBackdrop(true);
     return sprite;
 }
 

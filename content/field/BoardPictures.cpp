@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <iterator>
+#include <thread>
 
 #include "content/field/BoardLayout.h"
 
@@ -52,8 +53,12 @@ constexpr Theme kThemes[] = {
      0.005f},
 };
 
+// Nearest integer of a value from 0 up, halves up: std::lround's result there, without its library
+// call (it was a third of the grid's painting time).
+std::uint32_t RoundUp(float v) { return std::uint32_t(v + 0.5f); }
+
 std::uint32_t Pack(Color c) {
-    auto channel = [](float v) { return std::uint32_t(std::lround(Engine::Mathf::Clamp01(v) * 255.f)); };
+    auto channel = [](float v) { return RoundUp(Engine::Mathf::Clamp01(v) * 255.f); };
     return channel(c.r) << 24 | channel(c.g) << 16 | channel(c.b) << 8 | channel(c.a);
 }
 
@@ -117,8 +122,10 @@ float RoundedSquare(Vector2 p, float half, float radius) {
 Vector2 ToNearestCell(Vector2 p, Vector2 center, int rows) {
     const float s = BoardLayout::s_spacing;
     const float halfColumns = float(BoardLayout::s_columns - 1) / 2.f, halfRows = float(rows - 1) / 2.f;
-    const float column = std::clamp(std::round((p.x - center.x) / s + halfColumns), 0.f, 2.f * halfColumns);
-    const float row = std::clamp(std::round((center.y - p.y) / s + halfRows), 0.f, 2.f * halfRows);
+    // Clamped first, so only values from 0 up are rounded; a point halfway between two cells is as
+    // far from either.
+    const float column = float(RoundUp(std::clamp((p.x - center.x) / s + halfColumns, 0.f, 2.f * halfColumns)));
+    const float row = float(RoundUp(std::clamp((center.y - p.y) / s + halfRows, 0.f, 2.f * halfRows)));
     return {p.x - (center.x + (column - halfColumns) * s), p.y - (center.y - (row - halfRows) * s)};
 }
 
@@ -225,10 +232,13 @@ std::vector<BoardPictures::Picture> BoardPictures::Decorations(int theme) {
     return pictures;
 }
 
-std::vector<BoardPictures::Picture> BoardPictures::Backgrounds(bool isLoop) {
-    std::vector<Picture> pictures;
+std::vector<Engine::LazyTexture> BoardPictures::Backgrounds(bool isLoop) {
+    std::vector<Engine::LazyTexture> pictures;
     std::uint32_t seed = 1;
-    for (const Theme& theme : kThemes) pictures.push_back(Paint(theme, seed++, isLoop));
+    for (const Theme& theme : kThemes) {
+        pictures.emplace_back([&theme, seed, isLoop] { return Paint(theme, seed, isLoop); });
+        ++seed;
+    }
     return pictures;
 }
 
@@ -251,21 +261,30 @@ BoardPictures::Picture BoardPictures::Grid() {
          {0.75f, 0.9f, 1.f, 0.2f},
          {0.9f, 0.97f, 1.f, 0.75f}},
     };
-    for (int py = 0; py < height; ++py)
-        for (int px = 0; px < width; ++px) {
-            const Vector2 p{(float(px) + 0.5f) * pixel - s_gridSize.x / 2.f,
-                            s_gridSize.y / 2.f - (float(py) + 0.5f) * pixel};
-            Color c = Color::clear();
-            for (const Grid& grid : grids) {
-                const float d = RoundedSquare(ToNearestCell(p, grid.center, grid.rows), half, radius);
-                if (d > pixel) continue;
-                const float fill = 1.f - SmoothStep(-pixel, pixel, d);
-                const float edge = 1.f - SmoothStep(line - pixel, line + pixel, std::fabs(d + line));
-                c = grid.fill.WithAlpha(grid.fill.a * fill);
-                c = Color::Lerp(c, grid.edge, edge);
+    auto paintRows = [&](int firstRow, int endRow) {
+        for (int py = firstRow; py < endRow; ++py)
+            for (int px = 0; px < width; ++px) {
+                const Vector2 p{(float(px) + 0.5f) * pixel - s_gridSize.x / 2.f,
+                                s_gridSize.y / 2.f - (float(py) + 0.5f) * pixel};
+                Color c = Color::clear();
+                for (const Grid& grid : grids) {
+                    const float d = RoundedSquare(ToNearestCell(p, grid.center, grid.rows), half, radius);
+                    if (d > pixel) continue;
+                    const float fill = 1.f - SmoothStep(-pixel, pixel, d);
+                    const float edge = 1.f - SmoothStep(line - pixel, line + pixel, std::fabs(d + line));
+                    c = grid.fill.WithAlpha(grid.fill.a * fill);
+                    c = Color::Lerp(c, grid.edge, edge);
+                }
+                pixels[std::size_t(py) * std::size_t(width) + std::size_t(px)] = Pack(c);
             }
-            pixels[std::size_t(py) * std::size_t(width) + std::size_t(px)] = Pack(c);
-        }
+    };
+    // The grid is on screen from the first frame, so start-up waits for it: paint bands of rows
+    // side by side (each pixel depends on its position only).
+    const int bands = int(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+    std::vector<std::thread> painters;
+    for (int b = 1; b < bands; ++b) painters.emplace_back(paintRows, height * b / bands, height * (b + 1) / bands);
+    paintRows(0, height / bands);
+    for (std::thread& t : painters) t.join();
     return Engine::Texture::FromPixels(width, height, pixels);
 }
 

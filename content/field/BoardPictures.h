@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/LazyTexture.h"
 #include "engine/render/Texture.h"
 
 namespace Content {
@@ -20,8 +21,9 @@ public:
     static constexpr Engine::Vector2 s_gridSize{8.8f, 15.6f};
 
     // Meadow, desert, snowfield and volcano, in the order the levels go through them: the board's
-    // pictures, or (`isLoop`) the ground beyond the board that the battle marches over.
-    static std::vector<Picture> Backgrounds(bool isLoop = false);
+    // pictures, or (`isLoop`) the ground beyond the board that the battle marches over; each painted
+    // when first shown.
+    static std::vector<Engine::LazyTexture> Backgrounds(bool isLoop = false);
     static Picture Grid();
     // The bushes, stones and trees that stand on background `theme`'s ground (wrapping around the
     // themes), each drawn in a square.

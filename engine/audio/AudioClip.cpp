@@ -4,13 +4,46 @@
 
 namespace Engine {
 
-AudioClip::AudioClip(std::string name, int channels, int frequency, std::vector<float> samples)
-    : _name(std::move(name)), _channels(channels), _frequency(frequency), _data(std::move(samples)) {
+namespace {
+
+void CheckFormat(int channels, int frequency) {
     if (channels != 1 && channels != 2) throw std::invalid_argument("AudioClip: channels must be 1 or 2");
     if (frequency < 8000 || frequency > 192000)
         throw std::invalid_argument("AudioClip: frequency must be between 8000 and 192000 Hz");
+}
+
+}  // namespace
+
+AudioClip::AudioClip(std::string name, int channels, int frequency, std::vector<float> samples)
+    : _name(std::move(name)), _channels(channels), _frequency(frequency), _frames(0), _data(std::move(samples)) {
+    CheckFormat(channels, frequency);
     if (_data.size() % std::size_t(channels) != 0)
         throw std::invalid_argument("AudioClip: sample count is not a whole number of frames");
+    _frames = int(_data.size() / std::size_t(channels));
+    _ready = true;
+}
+
+AudioClip::AudioClip(std::string name, int channels, int frequency, int frames, Synthesis synthesis)
+    : _name(std::move(name)), _channels(channels), _frequency(frequency), _frames(frames),
+      _synthesis(std::move(synthesis)) {
+    CheckFormat(channels, frequency);
+    if (frames < 0) throw std::invalid_argument("AudioClip: sample count is not a whole number of frames");
+}
+
+void AudioClip::Prepare() const {
+    std::call_once(_prepared, [this] {
+        if (_synthesis) {
+            _data = _synthesis();
+            _data.resize(std::size_t(_frames) * std::size_t(_channels), 0.f);
+            _synthesis = nullptr;
+        }
+        _ready.store(true, std::memory_order_release);
+    });
+}
+
+std::span<const float> AudioClip::data() const {
+    Prepare();
+    return _data;
 }
 
 std::shared_ptr<const AudioClip> AudioClip::FromInt16(std::string name, int channels, int frequency,

@@ -2,7 +2,9 @@
 
 #include <cstdio>
 
+#include "engine/app/Application.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioPrefetcher.h"
 #include "engine/audio/synth/SoundSynth.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -36,6 +38,9 @@ std::shared_ptr<const AudioClip> AudioLibrary::Load(std::string_view name) {
         Log::Error("Audio: sound recipe \"" + file + "\" is unusable (" + error + "); it plays " + seconds +
                    " s of silence");
     }
+    // Headless runs play through the silent backend, which needs only the length: never synthesise
+    // there. With sound, the samples are made off the main thread before their first play.
+    if (!Application::isHeadless()) AudioPrefetcher::Queue(clip);
     cache.emplace(std::move(key), clip);
     return clip;
 }

@@ -9,8 +9,9 @@ namespace Engine {
 
 class AudioClip;
 
-// The game's sounds by name, synthesised from the recipes in assets/Audio/<name>.json on first use and
-// shared from then on. A missing or broken recipe logs one error naming its file and gives silence of
+// The game's sounds by name, made from the recipes in assets/Audio/<name>.json on first use and
+// shared from then on. Loading reads the recipe and so the length; the samples are synthesised on a
+// worker thread when sound can play, and never in headless runs (see AudioClip). A missing or broken recipe logs one error naming its file and gives silence of
 // the recipe's declared length (0.1 s when unknown), so callers never handle a missing clip. Engine
 // shutdown empties the cache. Main thread only.
 class AudioLibrary {

@@ -2,10 +2,12 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "engine/render/Texture.h"
+#include "engine/render/TranslucentShapes.h"
 
 namespace Engine {
 namespace {
@@ -17,9 +19,13 @@ struct State {
     SDL_Renderer* renderer = nullptr;
     int width = 0;
     int height = 0;
+    std::uint32_t format = SDL_PIXELFORMAT_ARGB8888;
+    std::uint64_t resets = 0;
     Graphics::Stats stats;
     std::vector<Rect> clips;          // each entry is already intersected with the one below
     std::vector<SDL_Vertex> scratch;  // converted vertices, reused every draw
+    TranslucentShapes translucent;
+    bool softwareBlend = false;  // a software renderer that can draw off-screen
 };
 
 State& S() {
@@ -56,6 +62,30 @@ void ApplyClip() {
     SDL_RenderSetClipRect(s.renderer, &rect);
 }
 
+// Draws of opaque pixels go unblended for the one call; the renderer's and the texture's blend
+// mode is back to blending when it ends (SDL takes the mode when the draw is queued).
+class BlendScope {
+public:
+    BlendScope(SDL_Renderer* renderer, SDL_Texture* texture, bool opaque)
+        : _renderer(renderer), _texture(texture), _opaque(opaque) {
+        if (!_opaque) return;
+        if (_texture) SDL_SetTextureBlendMode(_texture, SDL_BLENDMODE_NONE);
+        else SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    }
+    ~BlendScope() {
+        if (!_opaque) return;
+        if (_texture) SDL_SetTextureBlendMode(_texture, SDL_BLENDMODE_BLEND);
+        else SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    }
+    BlendScope(const BlendScope&) = delete;
+    BlendScope& operator=(const BlendScope&) = delete;
+
+private:
+    SDL_Renderer* _renderer;
+    SDL_Texture* _texture;
+    bool _opaque;
+};
+
 }  // namespace
 
 void Graphics::DrawTriangles(std::span<const Vertex> vertices, std::span<const int> indices, const Texture* texture) {
@@ -64,13 +94,25 @@ void Graphics::DrawTriangles(std::span<const Vertex> vertices, std::span<const i
     SDL_Texture* handle = texture ? texture->handle(s.renderer) : nullptr;
     if (texture && !handle) return;
     s.scratch.resize(vertices.size());
+    bool visible = false, opaque = !texture || texture->opaque();
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         const Vertex& v = vertices[i];
         s.scratch[i] = {{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}};
+        visible = visible || s.scratch[i].color.a != 0;
+        opaque = opaque && s.scratch[i].color.a == 0xff;
     }
-    if (SDL_RenderGeometry(s.renderer, handle, s.scratch.data(), int(s.scratch.size()),
-                           indices.empty() ? nullptr : indices.data(), int(indices.size())) != 0)
-        return;
+    // Fully transparent triangles (an invisible touch surface, a faded grid) change no pixel.
+    if (!visible) return;
+    // Opaque triangles come out the same unblended, and SDL's software renderer then writes them
+    // in place instead of through a scratch surface allocated per triangle.
+    if (!opaque && !handle && s.softwareBlend) {
+        s.translucent.Draw(s.renderer, s.scratch, indices, clipRect(), s.width, s.height);
+    } else {
+        BlendScope blend(s.renderer, handle, opaque);
+        if (SDL_RenderGeometry(s.renderer, handle, s.scratch.data(), int(s.scratch.size()),
+                               indices.empty() ? nullptr : indices.data(), int(indices.size())) != 0)
+            return;
+    }
     s.stats.drawCalls += 1;
     s.stats.triangles += int((indices.empty() ? vertices.size() : indices.size()) / 3);
 }
@@ -82,6 +124,7 @@ void Graphics::DrawTexture(const Texture& texture, Rect dst, Color tint, float r
     SDL_Texture* handle = texture.handle(s.renderer);
     if (!handle) return;
     SDL_Color c = ToSdl(tint);
+    if (c.a == 0) return;
     SDL_SetTextureColorMod(handle, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(handle, c.a);
     SDL_FRect d{dst.x, dst.y, dst.width, dst.height};
@@ -89,6 +132,7 @@ void Graphics::DrawTexture(const Texture& texture, Rect dst, Color tint, float r
     SDL_Rect srcRect;
     if (src) srcRect = {int(src->x), int(src->y), int(src->width), int(src->height)};
     int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    BlendScope blend(s.renderer, handle, texture.opaque() && c.a == 0xff);
     // The plain copy is the common case (text, UI images) and, in software, far cheaper than the
     // rotating path, which builds scratch surfaces per call.
     int rc = rotationDeg == 0.f && flip == 0
@@ -104,8 +148,10 @@ void Graphics::FillRect(Rect rect, Color color) {
     auto& s = S();
     if (!s.renderer || ClippedAway() || rect.width <= 0.f || rect.height <= 0.f) return;
     SDL_Color c = ToSdl(color);
+    if (c.a == 0) return;
     SDL_SetRenderDrawColor(s.renderer, c.r, c.g, c.b, c.a);
     SDL_FRect r{rect.x, rect.y, rect.width, rect.height};
+    BlendScope blend(s.renderer, nullptr, c.a == 0xff);
     if (SDL_RenderFillRectF(s.renderer, &r) != 0) return;
     s.stats.drawCalls += 1;
     s.stats.triangles += 2;
@@ -146,6 +192,13 @@ const Graphics::Stats& Graphics::stats() { return S().stats; }
 void Graphics::ResetStats() { S().stats = {}; }
 SDL_Renderer* Graphics::renderer() { return S().renderer; }
 std::uint64_t Graphics::targetGeneration() { return s_generation; }
+std::uint32_t Graphics::targetFormat() { return S().format; }
+void Graphics::SetTargetFormat(std::uint32_t format) {
+    S().format = format != SDL_PIXELFORMAT_UNKNOWN ? format : std::uint32_t(SDL_PIXELFORMAT_ARGB8888);
+}
+std::uint64_t Graphics::targetResets() { return S().resets; }
+void Graphics::NotifyTargetsReset() { S().resets += 1; }
+void Graphics::RestoreClip() { ApplyClip(); }
 
 void Graphics::SetTarget(SDL_Renderer* renderer, int width, int height) {
     auto& s = S();
@@ -153,6 +206,9 @@ void Graphics::SetTarget(SDL_Renderer* renderer, int width, int height) {
     s.renderer = renderer;
     s.clips.clear();
     SetTargetSize(width, height);
+    SDL_RendererInfo info;
+    s.softwareBlend = renderer && SDL_GetRendererInfo(renderer, &info) == 0 &&
+                      (info.flags & SDL_RENDERER_SOFTWARE) != 0 && SDL_RenderTargetSupported(renderer);
     if (renderer) {
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
         ApplyClip();

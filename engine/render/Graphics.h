@@ -57,6 +57,15 @@ public:
     static SDL_Renderer* renderer();
     // Grows with each change of renderer; textures compare it to know their copy is stale.
     static std::uint64_t targetGeneration();
+    // The pixel format of the target (an SDL_PixelFormatEnum), which off-screen pictures share so
+    // that drawing into them blends exactly as drawing on the target.
+    static std::uint32_t targetFormat();
+    static void SetTargetFormat(std::uint32_t format);
+    // Grows each time the renderer reports its off-screen targets lost (a graphics device reset).
+    static std::uint64_t targetResets();
+    static void NotifyTargetsReset();
+    // Applies the clip stack to the renderer's current output again (after a change of output).
+    static void RestoreClip();
 };
 
 }  // namespace Engine

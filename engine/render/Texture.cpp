@@ -12,9 +12,21 @@ namespace Engine {
 namespace {
 // Packed 0xRRGGBBAA per pixel, the layout FromPixels takes.
 constexpr Uint32 kFormat = SDL_PIXELFORMAT_RGBA8888;
+// Where the alpha of a packed 0xRRGGBBAA value lies in memory.
+constexpr int kAlphaByte = SDL_BYTEORDER == SDL_LIL_ENDIAN ? 0 : 3;
 }  // namespace
 
-Texture::Texture(SDL_Surface* surface) : _surface(surface), _width(surface->w), _height(surface->h) {}
+Texture::Texture(SDL_Surface* surface) : _surface(surface), _width(surface->w), _height(surface->h) {
+    _opaque = true;
+    for (int y = 0; y < _height && _opaque; ++y) {
+        const Uint8* row = static_cast<const Uint8*>(_surface->pixels) + std::ptrdiff_t(y) * _surface->pitch;
+        for (int x = 0; x < _width; ++x)
+            if (row[x * 4 + kAlphaByte] != 0xff) {
+                _opaque = false;
+                break;
+            }
+    }
+}
 
 Texture::~Texture() {
     ReleaseHandle();

@@ -38,6 +38,9 @@ public:
     Color GetPixel(int x, int y) const;
     // Pixels whose alpha is above zero; tests and tools use it to tell blank from drawn.
     int CountOpaquePixels() const;
+    // Every pixel fully opaque: drawn untinted, it needs no blending (the software renderer copies
+    // such a texture instead of blending it through a scratch surface).
+    bool opaque() const { return _opaque; }
 
     // The GPU copy for `renderer`, uploaded on demand; nullptr when it cannot be made.
     SDL_Texture* handle(SDL_Renderer* renderer) const;
@@ -49,6 +52,7 @@ private:
     SDL_Surface* _surface = nullptr;
     int _width = 0;
     int _height = 0;
+    bool _opaque = false;
     mutable SDL_Texture* _handle = nullptr;
     mutable std::uint64_t _targetGeneration = 0;
 };

@@ -2,7 +2,10 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
@@ -25,6 +28,19 @@ bool HasDisplay() {
     for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"})
         if (const char* v = std::getenv(name); v && *v) return true;
     return false;
+}
+
+// Without a GPU (no DRI render node) OpenGL is itself a software rasteriser: it takes a tenth of a
+// second to start and draws slower than SDL's own software renderer, which our drawing is made
+// for. SDL_RENDER_DRIVER and SDL_FRAMEBUFFER_ACCELERATION in the environment still win.
+void PreferSoftwareWithoutGpu() {
+#ifdef __linux__
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
+        if (entry.path().filename().string().starts_with("renderD")) return;
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+#endif
 }
 
 }  // namespace
@@ -53,6 +69,7 @@ std::unique_ptr<Window> Window::Create(const Options& options, std::string* erro
             return Fail(std::string("Window: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); ") +
                             kHeadlessHint,
                         error);
+        PreferSoftwareWithoutGpu();
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
             return Fail(std::string("Window: cannot start the video system (") + SDL_GetError() + "); " +
                             kHeadlessHint,
@@ -91,6 +108,7 @@ std::unique_ptr<Window> Window::Create(const Options& options, std::string* erro
     s_main = w.get();
     w->RefreshSize();
     Graphics::SetTarget(w->_renderer, w->_pixelWidth, w->_pixelHeight);
+    Graphics::SetTargetFormat(w->_canvas ? w->_canvas->format->format : SDL_GetWindowPixelFormat(w->_window));
     RenderPipeline::Install();
     w->_lastPresent = SDL_GetPerformanceCounter();
     return w;
@@ -149,6 +167,10 @@ void Window::HandleEvent(const SDL_Event& event) {
                 default: break;
             }
             break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            Graphics::NotifyTargetsReset();
+            break;
         default:
             break;
     }
@@ -169,13 +191,28 @@ void Window::SetFullscreen(bool fullscreen) {
 
 void Window::Present() {
     SDL_RenderPresent(_renderer);
-    if (!_headless && !_vsync) CapFrameRate();
+    if (!_headless) Pace();
     _lastPresent = SDL_GetPerformanceCounter();
 }
 
-void Window::CapFrameRate() {
-    int fps = Application::targetFrameRate();
-    if (fps <= 0) return;
+void Window::Pace() {
+    const int refresh = std::max(1, Application::screenRefreshRate());
+    if (_vsync && !_vsyncIgnored) {
+        // Honoured, vsync spaces presents a refresh period apart; a frame loop that gets them
+        // back much sooner, frame after frame, would spin a core.
+        constexpr int kFastPresentsToNotice = 60;
+        const double interval = double(SDL_GetPerformanceCounter() - _lastPresent) / double(SDL_GetPerformanceFrequency());
+        _fastPresents = interval < 0.75 / refresh ? _fastPresents + 1 : 0;
+        if (_fastPresents < kFastPresentsToNotice) return;
+        _vsyncIgnored = true;
+        Log::Warning("Window: the display does not wait for vertical sync; frames are capped at " +
+                     std::to_string(refresh) + " per second instead");
+    }
+    const int fps = Application::targetFrameRate();
+    CapFrameRate(fps > 0 ? fps : refresh);
+}
+
+void Window::CapFrameRate(int fps) {
     const double frequency = double(SDL_GetPerformanceFrequency());
     const double frameSeconds = 1.0 / fps;
     double elapsed = double(SDL_GetPerformanceCounter() - _lastPresent) / frequency;

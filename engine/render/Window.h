@@ -45,8 +45,10 @@ public:
     int AddEventListener(EventListener listener);
     void RemoveEventListener(int id);
 
-    // Shows the frame. Without vsync, a positive Application::targetFrameRate() caps the rate here
-    // (never headless: headless runs go as fast as the CPU allows).
+    // Shows the frame. Without vsync the rate is capped here at Application::targetFrameRate(), or
+    // at the display's refresh rate when none is set; so is a run whose vsync the driver does not
+    // honour (a virtual display: presents return at once), noticed after a second of too-fast
+    // presents. Never headless: headless runs go as fast as the CPU allows.
     void Present();
     // Writes the current frame to `path` as PNG. With `redraw` the frame is first drawn again
     // (RenderPipeline::DrawFrame), since a presented back buffer cannot be read back; without it the
@@ -74,7 +76,8 @@ private:
     Window() = default;
     void HandleEvent(const SDL_Event& event);
     void RefreshSize();
-    void CapFrameRate();
+    void Pace();
+    void CapFrameRate(int fps);
 
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
@@ -83,6 +86,8 @@ private:
     bool _fullscreen = false;
     bool _software = false;
     bool _vsync = false;
+    bool _vsyncIgnored = false;
+    int _fastPresents = 0;  // presents in a row that came back well inside a refresh period
     int _width = 0, _height = 0;
     int _pixelWidth = 0, _pixelHeight = 0;
     std::uint64_t _lastPresent = 0;

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <thread>
+#include <vector>
 
 #include "EngineFixture.h"
 #include "StorageTempDir.h"
+#include "engine/app/Application.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioLibrary.h"
 #include "engine/core/Log.h"
@@ -69,6 +73,31 @@ TEST_F(AudioLibraryTest, BadRecipeLogsItsFileOnceAndPlaysSilence) {
         EXPECT_EQ(AudioLibrary::Load(c.name), clip);
         EXPECT_TRUE(log.lines().empty());
     }
+}
+
+// Loading reads only the recipe: with sound the samples are made on the worker, headless never
+// (until someone asks for them), and either way they are the same samples.
+TEST_F(AudioLibraryTest, SamplesAreMadeOffTheMainThreadWithSoundAndNeverHeadless) {
+    const bool wasHeadless = Application::isHeadless();
+    std::vector<float> reference;
+    for (bool headless : {true, false}) {
+        SCOPED_TRACE(headless ? "headless" : "with sound");
+        Application::SetHeadless(headless);
+        auto clip = AudioLibrary::Load("beep");
+        EXPECT_EQ(clip->samples(), 8820);  // 0.2 s at 44.1 kHz, known before any sample exists
+        // The worker gets ample time; headless, a while in which it would surely have finished.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(headless ? 200 : 5000);
+        while (!clip->ready() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        EXPECT_EQ(clip->ready(), !headless);
+        auto data = clip->data();
+        EXPECT_TRUE(clip->ready());
+        ASSERT_EQ(data.size(), 8820u);
+        if (reference.empty()) reference.assign(data.begin(), data.end());
+        else EXPECT_TRUE(std::ranges::equal(data, reference));
+        Engine::Engine::Shutdown();
+    }
+    Application::SetHeadless(wasHeadless);
 }
 
 // The recipes the game ships: all must load cleanly and sound like something.

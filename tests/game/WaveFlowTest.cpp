@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "FieldFixture.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Texture.h"
+#include "engine/render/world/SpriteRenderer.h"
 #include "framework/audio/AudioScript.h"
 #include "framework/audio/FactoryAudio.h"
 #include "framework/events/StaticBus.h"
@@ -291,6 +295,41 @@ TEST_F(WavePacingTest, TheResultStopsThePendingWaveAndTheMusic) {
     Seconds(3.f);
     EXPECT_TRUE(flow->lines.empty()) << "no wave is prepared after the result";
     EXPECT_EQ(scroll->music(), nullptr);
+}
+
+// The board's picture of the level's set is painted when the scene shows it; the ground beyond the
+// board only when the battle starts and the field marches over it, and only the level's set.
+TEST_F(WavePacingTest, TheGroundBeyondTheBoardIsPaintedWhenTheBattleStarts) {
+    BuildBattle(false);
+    BattleStatic::index = 5;  // the second set
+    const std::uint32_t pixel[] = {0xffffffffu};
+    std::vector<std::shared_ptr<const Engine::Texture>> textures;
+    for (int i = 0; i < 4; ++i) textures.push_back(Engine::Texture::FromPixels(1, 1, pixel));
+    std::vector<int> paints(textures.size(), 0);
+    auto lazy = [&](std::size_t first) {
+        BackgroundScroll::Backgrounds pictures;
+        for (std::size_t i = first; i < first + 2; ++i)
+            pictures.emplace_back([&, i] {
+                ++paints[i];
+                return textures[i];
+            });
+        return pictures;
+    };
+    auto* board = Engine::GameObject::Create("Board")->AddComponent<Engine::SpriteRenderer>();
+    auto* tile = Engine::GameObject::Create("Loop0")->AddComponent<Engine::SpriteRenderer>();
+    scroll = Engine::GameObject::Create("BackgroundScroll")->AddComponent<BackgroundScroll>();
+    scroll->SetSrStatic(board);
+    scroll->SetSrLoops({Engine::Ref<Engine::SpriteRenderer>(tile)});
+    scroll->SetStaticBackgrounds(lazy(0));
+    scroll->SetLoopBackgrounds(lazy(2));
+    Frame();
+    EXPECT_EQ(paints, (std::vector<int>{0, 1, 0, 0})) << "only the board's picture of the set is shown at home";
+    EXPECT_EQ(board->texture(), textures[1]);
+    EXPECT_EQ(tile->texture(), nullptr);
+
+    StaticBus<EventBattleStart>::Post(EventBattleStart{});
+    EXPECT_EQ(paints, (std::vector<int>{0, 1, 0, 1})) << "the set's ground, painted once";
+    EXPECT_EQ(tile->texture(), textures[3]);
 }
 
 TEST_F(WavePacingTest, TheMusicAfterEachCleanFollowsTheWaveAndTheBoss) {

@@ -103,9 +103,13 @@ void SoundSynth::RenderSequence(const Recipe& recipe, std::vector<float>& out) {
     }
 }
 
-std::shared_ptr<const AudioClip> SoundSynth::Render(const Recipe& recipe, std::string name) {
+std::size_t SoundSynth::FrameCount(const Recipe& recipe) {
     const double length = recipe.sequence ? recipe.sequence->lengthSeconds() : double(recipe.duration);
-    std::vector<float> samples(Samples(length, recipe.sampleRate), 0.f);
+    return Samples(length, recipe.sampleRate);
+}
+
+std::vector<float> SoundSynth::RenderSamples(const Recipe& recipe) {
+    std::vector<float> samples(FrameCount(recipe), 0.f);
     if (recipe.sequence) {
         RenderSequence(recipe, samples);
     } else {
@@ -120,12 +124,20 @@ std::shared_ptr<const AudioClip> SoundSynth::Render(const Recipe& recipe, std::s
         }
     }
     for (float& s : samples) s = std::clamp(s * recipe.volume, -1.f, 1.f);
-    return std::make_shared<const AudioClip>(std::move(name), 1, recipe.sampleRate, std::move(samples));
+    return samples;
+}
+
+std::shared_ptr<const AudioClip> SoundSynth::Render(const Recipe& recipe, std::string name) {
+    return std::make_shared<const AudioClip>(std::move(name), 1, recipe.sampleRate, RenderSamples(recipe));
 }
 
 std::shared_ptr<const AudioClip> SoundSynth::FromJson(const nlohmann::json& doc, std::string name, std::string& error) {
     error.clear();
-    if (std::optional<Recipe> recipe = RecipeParser::Parse(doc, error)) return Render(*recipe, std::move(name));
+    if (std::optional<Recipe> recipe = RecipeParser::Parse(doc, error)) {
+        const int frames = int(FrameCount(*recipe));
+        return std::make_shared<const AudioClip>(std::move(name), 1, recipe->sampleRate, frames,
+                                                 [recipe = std::move(*recipe)] { return RenderSamples(recipe); });
+    }
     return AudioClip::Silent(std::move(name), RecipeParser::DeclaredLength(doc));
 }
 

@@ -12,16 +12,20 @@ namespace Engine {
 
 class AudioClip;
 
-// Renders recipes to mono clips at load time, so the game ships sounds and music without audio files.
+// Renders recipes to mono clips, so the game ships sounds and music without audio files.
 // Deterministic: a recipe (with its seed) always gives the same samples.
 class SoundSynth {
 public:
+    // The clip, rendered now.
     static std::shared_ptr<const AudioClip> Render(const SoundRecipe& recipe, std::string name);
-    // Parses and renders. A bad recipe gives silence of its declared length (or 0.1 s) and the reason
-    // in `error`; a good one leaves `error` empty.
+    // Parses the recipe and gives its clip, rendered when its samples are first needed. A bad recipe
+    // gives silence of its declared length (or 0.1 s) and the reason in `error`; a good one leaves
+    // `error` empty.
     static std::shared_ptr<const AudioClip> FromJson(const nlohmann::json& doc, std::string name, std::string& error);
 
 private:
+    static std::size_t FrameCount(const SoundRecipe& recipe);
+    static std::vector<float> RenderSamples(const SoundRecipe& recipe);
     // Adds one layer (or one sequenced note) to `out`, starting at sample `first`. With `wrap`, samples
     // past the end continue at the start: a music loop's last note rings into its first bar.
     static void AddLayer(const SoundRecipe::Layer& layer, std::span<const float> frequencies, std::size_t first,

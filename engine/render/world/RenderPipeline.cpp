@@ -1,12 +1,15 @@
 #include "engine/render/world/RenderPipeline.h"
 
 #include <algorithm>
+#include <span>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Window.h"
+#include "engine/render/world/CacheKey.h"
 #include "engine/render/world/Camera.h"
 #include "engine/render/world/Renderer.h"
 
@@ -27,6 +30,9 @@ struct State {
     std::vector<GameObject*> roots;
     std::vector<Entry> entries;
     std::vector<Renderer*> drawList;
+    RenderTexture backdrop;
+    std::uint64_t backdropKey = 0;
+    std::uint64_t backdropGeneration = 0;
 };
 
 State& S() {
@@ -43,6 +49,30 @@ void Walk(GameObject* object, std::vector<Entry>& out) {
     }
     Transform* t = object->transform();
     for (int i = 0; i < t->childCount(); ++i) Walk(t->GetChild(i)->gameObject(), out);
+}
+
+// The leading backdrop renderers and the clear colour, composed into the cached picture when any of
+// them changed and copied onto the target; the count of renderers it stands for, 0 when there is
+// no backdrop (or no off-screen picture), in which case nothing was drawn.
+std::size_t DrawBackdrop(const Camera& camera, std::span<Renderer* const> list) {
+    auto& s = S();
+    CacheKey key;
+    key.Add(camera.backgroundColor());
+    key.Add(Graphics::width());
+    key.Add(Graphics::height());
+    std::size_t count = 0;
+    while (count < list.size() && list[count]->backdrop() && list[count]->AddToCacheKey(camera, key)) ++count;
+    if (count == 0) return 0;
+    if (key.value() != s.backdropKey || s.backdrop.generation() != s.backdropGeneration || s.backdropGeneration == 0) {
+        if (!s.backdrop.Begin()) return 0;
+        Graphics::Clear(camera.backgroundColor());
+        for (std::size_t i = 0; i < count; ++i) list[i]->Draw(camera);
+        s.backdrop.End();
+        s.backdropKey = key.value();
+        s.backdropGeneration = s.backdrop.generation();
+    }
+    s.backdrop.Draw();
+    return count;
 }
 
 }  // namespace
@@ -75,12 +105,15 @@ void RenderPipeline::CollectRenderers(std::vector<Renderer*>& out) {
 void RenderPipeline::DrawFrame() {
     auto& s = S();
     Camera* camera = Camera::main();
-    Graphics::Clear(camera ? camera->backgroundColor() : Color::black());
     s_lastRendererCount = 0;
     if (camera) {
         CollectRenderers(s.drawList);
-        for (Renderer* r : s.drawList) r->Draw(*camera);
+        const std::size_t first = DrawBackdrop(*camera, s.drawList);
+        if (first == 0) Graphics::Clear(camera->backgroundColor());
+        for (std::size_t i = first; i < s.drawList.size(); ++i) s.drawList[i]->Draw(*camera);
         s_lastRendererCount = int(s.drawList.size());
+    } else {
+        Graphics::Clear(Color::black());
     }
     if (s.overlay) s.overlay();
 }

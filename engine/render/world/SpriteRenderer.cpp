@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/world/CacheKey.h"
 #include "engine/render/world/Camera.h"
 
 namespace Engine {
@@ -20,6 +21,17 @@ void SpriteRenderer::Draw(const Camera& camera) {
                             {m.Apply({x0, y1}), _color, {u0, vTop}}};
     static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
     Graphics::DrawTriangles(quad, kIndices, _texture.get());
+}
+
+bool SpriteRenderer::AddToCacheKey(const Camera& camera, CacheKey& key) const {
+    key.Add(_texture.get());
+    key.Add(_color);
+    key.Add(_size);
+    key.Add(_pivot);
+    key.Add(_flipX);
+    key.Add(_flipY);
+    key.Add(camera.LocalToScreenMatrix(*transform()));
+    return true;
 }
 
 }  // namespace Engine

@@ -27,6 +27,7 @@ public:
     void SetFlipY(bool flip) { _flipY = flip; }
 
     void Draw(const Camera& camera) override;
+    bool AddToCacheKey(const Camera& camera, CacheKey& key) const override;
 
 private:
     std::shared_ptr<const Texture> _texture;

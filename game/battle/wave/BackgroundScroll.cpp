@@ -27,7 +27,8 @@ using Quorix::Framework::StaticBus;
 namespace {
 
 // Element k of a list, wrapping around; nullptr for an empty list.
-const BackgroundScroll::Picture* Element(const BackgroundScroll::Pictures& pictures, int k) {
+template <class List>
+const typename List::value_type* Element(const List& pictures, int k) {
     if (pictures.empty()) return nullptr;
     const int n = static_cast<int>(pictures.size());
     return &pictures[static_cast<std::size_t>((k % n + n) % n)];
@@ -35,6 +36,10 @@ const BackgroundScroll::Picture* Element(const BackgroundScroll::Pictures& pictu
 
 void Show(const Engine::Ref<Engine::SpriteRenderer>& renderer, const BackgroundScroll::Picture* picture) {
     if (Engine::SpriteRenderer* live = renderer.get(); live && picture) live->SetTexture(*picture);
+}
+
+void Show(const Engine::Ref<Engine::SpriteRenderer>& renderer, const Engine::LazyTexture* picture) {
+    if (Engine::SpriteRenderer* live = renderer.get(); live && picture) live->SetTexture(picture->get());
 }
 
 }  // namespace
@@ -80,14 +85,18 @@ void BackgroundScroll::OnDestroy() {
 void BackgroundScroll::ShowPictures() {
     const int set = BackgroundSet(BattleStatic::index, _loopCycleCount);
     Show(_srStatic, Element(_staticBackgrounds, set));
-    const std::size_t loops = std::min(_srLoops.size(), static_cast<std::size_t>(std::max(_loopCount, 0)));
-    for (std::size_t i = 0; i < loops; ++i) Show(_srLoops[i], Element(_loopBackgrounds, set));
     for (const auto& renderer : roundMap) Show(renderer, Element(roundMapChange, set));
     const int sets = static_cast<int>(_staticBackgrounds.size());
     const Pictures& decor = _decorMaps.DecorSet(sets > 0 ? set % sets : set);
     if (decor.empty()) return;
     for (const auto& renderer : decorList)
         Show(renderer, Element(decor, Engine::Random::Range(0, static_cast<int>(decor.size()))));
+}
+
+void BackgroundScroll::ShowLoops() {
+    const int set = BackgroundSet(BattleStatic::index, _loopCycleCount);
+    const std::size_t loops = std::min(_srLoops.size(), static_cast<std::size_t>(std::max(_loopCount, 0)));
+    for (std::size_t i = 0; i < loops; ++i) Show(_srLoops[i], Element(_loopBackgrounds, set));
 }
 
 void BackgroundScroll::Scroll() {
@@ -107,6 +116,7 @@ void BackgroundScroll::PlayMusic(const AudioConfig* config) {
 
 void BackgroundScroll::StaticBus_BattleStart(const EventBattleStart&) {
     BattleStatic::SetWave(BattleStatic::wave() + 1);
+    ShowLoops();
     PlayMusic(&FactoryAudio::BattleEndWave1());
     StaticBus<EventWaveNextPrepareStart>::Post(EventWaveNextPrepareStart(_scrollDuration));
     Scroll();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/render/LazyTexture.h"
 #include "engine/render/Texture.h"
 #include "engine/render/world/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
@@ -24,11 +25,14 @@ struct EventWaveClean;
 // The battlefield's background, which paces the waves: it scrolls down as the armies march to the
 // next wave and reports the board ready when it stops (EventWaveNextPrepareComplete). A cleared
 // wave brings the next after a short pause and its music; the clean of the last wave reports ready
-// at once, which wins the battle. Its pictures follow the level: a new set every few levels.
+// at once, which wins the battle. Its pictures follow the level: a new set every few levels. The
+// ground beyond the board is only seen once the battle starts, so its picture is painted then.
 class BackgroundScroll : public Quorix::Framework::CachedComponent {
 public:
     using Picture = std::shared_ptr<const Engine::Texture>;
     using Pictures = std::vector<Picture>;
+    // Background pictures, each painted when first shown.
+    using Backgrounds = std::vector<Engine::LazyTexture>;
     using Renderers = std::vector<Engine::Ref<Engine::SpriteRenderer>>;
 
     // Decoration picture sets, one of which dresses the field; see DecorSet.
@@ -44,8 +48,8 @@ public:
     // Authored in the template, before the component starts.
     void SetSrStatic(Engine::SpriteRenderer* renderer) { _srStatic = renderer; }
     void SetSrLoops(Renderers renderers) { _srLoops = std::move(renderers); }
-    void SetStaticBackgrounds(Pictures pictures) { _staticBackgrounds = std::move(pictures); }
-    void SetLoopBackgrounds(Pictures pictures) { _loopBackgrounds = std::move(pictures); }
+    void SetStaticBackgrounds(Backgrounds pictures) { _staticBackgrounds = std::move(pictures); }
+    void SetLoopBackgrounds(Backgrounds pictures) { _loopBackgrounds = std::move(pictures); }
     void SetLoopCount(int count) { _loopCount = count; }
     void SetLoopCycleCount(int count) { _loopCycleCount = count; }
     void SetRoundMap(Renderers renderers, Pictures roundMapChange) {
@@ -79,6 +83,7 @@ protected:
 
 private:
     void ShowPictures();
+    void ShowLoops();
     void Scroll();
     void PlayMusic(const Quorix::Framework::AudioConfig* config);
     void StaticBus_BattleStart(const EventBattleStart&);
@@ -87,8 +92,8 @@ private:
 
     Engine::Ref<Engine::SpriteRenderer> _srStatic;
     Renderers _srLoops;
-    Pictures _staticBackgrounds;
-    Pictures _loopBackgrounds;
+    Backgrounds _staticBackgrounds;
+    Backgrounds _loopBackgrounds;
     int _loopCount = 4;
     int _loopCycleCount = 5;
     Renderers roundMap;

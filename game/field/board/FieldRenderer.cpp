@@ -24,7 +24,7 @@ void FieldRenderer::OnDestroy() {
     _tween.Kill();
 }
 
-const std::shared_ptr<const Engine::Texture>* FieldRenderer::BackgroundFor(int levelIndex) const {
+const Engine::LazyTexture* FieldRenderer::BackgroundFor(int levelIndex) const {
     if (_sprBackgrounds.empty()) return nullptr;
     const int cycle = std::max(_loopCycleCount, 1);
     const int count = static_cast<int>(_sprBackgrounds.size());
@@ -33,7 +33,7 @@ const std::shared_ptr<const Engine::Texture>* FieldRenderer::BackgroundFor(int l
 
 void FieldRenderer::Start() {
     const auto* picture = BackgroundFor(DataBattle::index().value());
-    if (picture && _background) _background->SetTexture(*picture);
+    if (picture && _background) _background->SetTexture(picture->get());
 }
 
 void FieldRenderer::StaticBus_BattleInit(const EventBattleInit&) {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "engine/render/Texture.h"
+#include "engine/render/LazyTexture.h"
 #include "engine/render/world/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 #include "framework/core/CachedComponent.h"
@@ -14,10 +14,10 @@
 namespace Game {
 
 // The board's background picture, which changes every few levels, and its grid, which fades out when
-// a battle begins.
+// a battle begins. Only the background shown is ever painted.
 class FieldRenderer final : public Quorix::Framework::CachedComponent {
 public:
-    using Pictures = std::vector<std::shared_ptr<const Engine::Texture>>;
+    using Pictures = std::vector<Engine::LazyTexture>;
 
     FieldRenderer(Engine::SpriteRenderer* grid, Engine::SpriteRenderer* background, Pictures sprBackgrounds,
                   int loopCycleCount = 5)
@@ -26,6 +26,9 @@ public:
           _sprBackgrounds(std::move(sprBackgrounds)),
           _loopCycleCount(loopCycleCount) {}
 
+    // Every background it may show, for others that show the same pictures (painted once for all).
+    const Pictures& backgrounds() const { return _sprBackgrounds; }
+
 protected:
     void Awake() override;
     void Start() override;
@@ -33,7 +36,7 @@ protected:
 
 private:
     // One picture per `_loopCycleCount` levels, wrapping around the list; nullptr without pictures.
-    const std::shared_ptr<const Engine::Texture>* BackgroundFor(int levelIndex) const;
+    const Engine::LazyTexture* BackgroundFor(int levelIndex) const;
     void StaticBus_BattleInit(const EventBattleInit&);
 
     Engine::Ref<Engine::SpriteRenderer> _grid;
