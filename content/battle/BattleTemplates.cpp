@@ -1,5 +1,7 @@
 #include "content/battle/BattleTemplates.h"
 
+#include <algorithm>
+
 #include "content/battle/BattleArt.h"
 #include "content/effects/EffectLifetime.h"
 #include "engine/core/GameObject.h"
@@ -137,15 +139,18 @@ void BattleTemplates::AddPoolConfigs(std::vector<Game::GamePoolConfig>& configs)
     configs.emplace_back(s_textDamage, false, kTextDamagePreWarm);
 }
 
-void BattleTemplates::BuildFlame(Transform* parent, Game::Character* owner) {
+void BattleTemplates::BuildFlame(Transform* parent, Game::Character* owner, float attackRange) {
+    // The flame reaches as far as the unit attacks from: a shorter one burnt the air in front of a
+    // target standing at the edge of the range, and a flame enemy stopping there never ended its battle.
+    const float length = std::max(kFlameLength, attackRange);
     auto* flame = GameObject::Create("Flame", parent);
     flame->SetLayer(LayerMask::NameToLayer(s_layer));
-    ShapeRenderer* cone = BattleArt::FlameCone(flame->transform(), kFlameLength, kFlameHalfWidth);
+    ShapeRenderer* cone = BattleArt::FlameCone(flame->transform(), length, kFlameHalfWidth);
     auto* zone = GameObject::Create("Zone", flame->transform());
     zone->SetLayer(flame->layer());
-    zone->transform()->SetLocalPosition({0.f, kFlameLength * 0.5f, 0.f});
+    zone->transform()->SetLocalPosition({0.f, length * 0.5f, 0.f});
     auto* collider = zone->AddComponent<BoxCollider2D>();
-    collider->SetSize({kFlameHalfWidth * 1.6f, kFlameLength});
+    collider->SetSize({kFlameHalfWidth * 1.6f, length});
     collider->SetIsTrigger(true);
     zone->AddComponent<Game::FlameBullet>(owner, flame, cone);
     flame->SetActive(false);

@@ -33,8 +33,9 @@ public:
     static void Register();
     // The pooled ones (all but the flame, which is part of its unit).
     static void AddPoolConfigs(std::vector<Game::GamePoolConfig>& configs);
-    // The flame of a flame unit, built under `parent` (the unit's object), out until an attack.
-    static void BuildFlame(Engine::Transform* parent, Game::Character* owner);
+    // The flame of a flame unit, built under `parent` (the unit's object), out until an attack;
+    // it reaches `attackRange` (at least its drawn length).
+    static void BuildFlame(Engine::Transform* parent, Game::Character* owner, float attackRange);
     // Which layers meet: units only meet projectiles, and projectiles never meet each other.
     static void ApplyLayerCollisions();
 };

@@ -226,7 +226,7 @@ void BuildUnit(GameObject& unit, const UnitDefinition& definition,
     settings.vfxHitTV = BuildFlameHit(unit.transform());
     auto* character = unit.AddComponent<Game::Character>(config, settings);
     if (definition.bulletType == Game::BulletType::Flame) {
-        BattleTemplates::BuildFlame(unit.transform(), character);
+        BattleTemplates::BuildFlame(unit.transform(), character, config->attackRange());
         attack.flameBullet = unit.transform()->Find("Flame")->gameObject();
     }
     if (definition.bulletType == Game::BulletType::Saw) attack.skillSaw = BuildSaw(unit.transform(), character);

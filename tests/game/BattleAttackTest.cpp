@@ -53,6 +53,16 @@ protected:
     }
 
     static float Lost(const Character* unit) { return unit->config().health() - Health(unit); }
+    // The flame: a trigger zone on a child of the unit, reaching 3 units up.
+    static Game::FlameBullet* Flame(Character* owner) {
+        auto* flame = GameObject::Create("Flame", owner->transform());
+        auto* zone = GameObject::Create("Zone", flame->transform());
+        zone->transform()->SetLocalPosition({0.f, 1.5f, 0.f});
+        auto* box = zone->AddComponent<Engine::BoxCollider2D>();
+        box->SetSize({1.f, 3.f});
+        box->SetIsTrigger(true);
+        return zone->AddComponent<Game::FlameBullet>(owner, flame, nullptr);
+    }
 };
 
 TEST_F(BattleAttackTest, BlowsLandEveryRatePlusDelayOverTheSpeedFactor) {
@@ -163,14 +173,8 @@ TEST_F(BattleAttackTest, AFlameTicksOnEntryThenEveryIntervalAndGoesOutWithNobody
     BuildWorld();
     StartBattle();
     Character* owner = Spawn("Test.Shooter", {0.f, 0.f, 0.f}, true);
-    // The flame: a trigger zone on a child of the unit, reaching 3 units up.
-    auto* flame = GameObject::Create("Flame", owner->transform());
-    auto* zone = GameObject::Create("Zone", flame->transform());
-    zone->transform()->SetLocalPosition({0.f, 1.5f, 0.f});
-    auto* box = zone->AddComponent<Engine::BoxCollider2D>();
-    box->SetSize({1.f, 3.f});
-    box->SetIsTrigger(true);
-    auto* burner = zone->AddComponent<Game::FlameBullet>(owner, flame, nullptr);
+    auto* burner = Flame(owner);
+    GameObject* flame = burner->transform()->parent()->gameObject();
     Character* victim = Spawn("Test.Victim", {0.f, 2.f, 0.f}, false);
     victim->stateManager()->SetEnabled(false);
     Frame();
@@ -186,6 +190,27 @@ TEST_F(BattleAttackTest, AFlameTicksOnEntryThenEveryIntervalAndGoesOutWithNobody
     Engine::Engine::Advance(1.6f);
     EXPECT_FLOAT_EQ(Lost(victim), 25.f) << "burnt to death";
     EXPECT_FALSE(flame->activeSelf()) << "out, with nobody alive inside";
+}
+
+// A flame burns its owner's opponents, whichever side owns it, and never the owner's own side.
+TEST_F(BattleAttackTest, AFlameBurnsTheOwnersOpponentsOnly) {
+    Unit("Victim", {{"_health", 25}, {"_attackRange", 0.1}, {"_attackRate", 100}});
+    BuildWorld();
+    StartBattle();
+    for (const bool ownerIsPlayer : {true, false}) {
+        SCOPED_TRACE(ownerIsPlayer ? "the player's flame" : "an enemy's flame");
+        Character* owner = Spawn("Test.Shooter", {0.f, 0.f, 0.f}, ownerIsPlayer);
+        Flame(owner);
+        Character* opponent = Spawn("Test.Victim", {0.f, 2.f, 0.f}, !ownerIsPlayer);
+        Character* ally = Spawn("Test.Victim", {0.2f, 1.f, 0.f}, ownerIsPlayer);
+        for (Character* unit : {opponent, ally}) unit->stateManager()->SetEnabled(false);
+        Frame();
+        Frame();
+        EXPECT_GT(Lost(opponent), 0.f) << "a tick on entry";
+        EXPECT_FLOAT_EQ(Lost(ally), 0.f);
+        for (Character* unit : {owner, opponent, ally}) unit->cachedGameObject()->SetActive(false);
+        Frame();
+    }
 }
 
 TEST_F(BattleAttackTest, APumpkinBurstsWhereItLandsAndHurtsEveryLivingPlayerUnitInItsCircleOnce) {

@@ -1,54 +1,22 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/wait.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "ToolTest.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 // Runs the checker as a user would and keeps what it printed.
-class TableCheckTest : public ::testing::Test {
+class TableCheckTest : public ToolTest {
 protected:
-    struct Run {
-        int status;  // exit status; -1 when it did not exit normally (a crash)
-        std::string out, err;
-    };
-
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "mv-tables-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        _dir = pattern;
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(_dir, ec);
-    }
-
-    fs::path Write(const std::string& name, const std::string& text) const {
-        const fs::path path = _dir / name;
-        std::ofstream(path, std::ios::binary) << text;
-        return path;
-    }
-
     Run Check(const std::string& arguments) const {
-        const fs::path out = _dir / "out.txt", err = _dir / "err.txt";
-        const std::string command = std::string(MV_TABLE_CHECK) + " --assets " + MV_SOURCE_DIR "/assets " +
-                                    arguments + " >" + out.string() + " 2>" + err.string();
-        const int raw = std::system(command.c_str());
-        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Read(out), Read(err)};
-    }
-
-    static std::string Read(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        return Execute(std::string(MV_TABLE_CHECK) + " --assets " + MV_SOURCE_DIR "/assets " + arguments);
     }
 
     static std::vector<std::string> Lines(const std::string& text) {
@@ -57,8 +25,6 @@ protected:
         for (std::string line; std::getline(in, line);) lines.push_back(line);
         return lines;
     }
-
-    fs::path _dir;
 };
 
 TEST_F(TableCheckTest, TheShippedTablesHaveNoProblemAndASummaryPerLevel) {

@@ -14,7 +14,6 @@ namespace Game {
 namespace {
 constexpr float kFlickerAlpha = 0.3f;
 constexpr float kFlickerSeconds = 0.3f;
-constexpr const char* kEnemyTag = "Enemy";
 }  // namespace
 
 void FlameBullet::Start() {
@@ -51,9 +50,12 @@ void FlameBullet::OnDisable() {
     _damagableLists.clear();
 }
 
-Character* FlameBullet::EnemyOf(Engine::Collider2D& other) {
-    Engine::GameObject* object = other.gameObject();
-    return object->CompareTag(kEnemyTag) ? object->GetComponent<Character>() : nullptr;
+Character* FlameBullet::EnemyOf(Engine::Collider2D& other) const {
+    Character* unit = other.gameObject()->GetComponent<Character>();
+    const Character* owner = _owner.get();
+    // The owner's opponents, as for every projectile: a flame enemy burns the player's units (one
+    // that burnt only enemies stood out of reach, unharmed, and its battle never ended).
+    return unit && owner && unit->isPlayer() != owner->isPlayer() ? unit : nullptr;
 }
 
 void FlameBullet::OnTriggerEnter2D(Engine::Collider2D& other) {

@@ -37,7 +37,7 @@ protected:
     void Update() override;
 
 private:
-    static Character* EnemyOf(Engine::Collider2D& other);
+    Character* EnemyOf(Engine::Collider2D& other) const;
     void Burn();
 
     std::vector<Engine::Ref<Character>> _damagableLists;
