@@ -156,36 +156,54 @@ TEST_F(BattleAttackTest, AHatHitsFliesBackAndIsCaughtByItsThrower) {
     EXPECT_FALSE(hat->isTurnBack());
 }
 
-TEST_F(BattleAttackTest, AFlameTicksOnEntryThenEveryIntervalAndGoesOutWithNobodyLeftInside) {
-    auto config = std::make_shared<Game::CharacterConfig>();
-    Quorix::Framework::FieldCodec::Decode(nlohmann::json{{"_attackDamage", 20}, {"_type", 1}}, *config);
+TEST_F(BattleAttackTest, AFlameBurnsItsOwnersOpponentsOnEntryThenEveryIntervalAndGoesOutWithNobodyLeftInside) {
+    struct Case {
+        const char* name;
+        bool ownerIsPlayer;
+    };
+    // Ladder units also fight as enemies: a harmless enemy flame would leave its wave unending.
+    const Case cases[] = {{"a player unit's flame", true}, {"an enemy's flame", false}};
     Unit("Victim", {{"_health", 25}, {"_attackRange", 0.1}, {"_attackRate", 100}});
+    // The player's side may carry a health bonus: count from the unit's own full health.
+    const auto lost = [](const Character* unit) { return unit->health()->MaxHealth() - Health(unit); };
     BuildWorld();
     StartBattle();
-    Character* owner = Spawn("Test.Shooter", {0.f, 0.f, 0.f}, true);
-    // The flame: a trigger zone on a child of the unit, reaching 3 units up.
-    auto* flame = GameObject::Create("Flame", owner->transform());
-    auto* zone = GameObject::Create("Zone", flame->transform());
-    zone->transform()->SetLocalPosition({0.f, 1.5f, 0.f});
-    auto* box = zone->AddComponent<Engine::BoxCollider2D>();
-    box->SetSize({1.f, 3.f});
-    box->SetIsTrigger(true);
-    auto* burner = zone->AddComponent<Game::FlameBullet>(owner, flame, nullptr);
-    Character* victim = Spawn("Test.Victim", {0.f, 2.f, 0.f}, false);
-    victim->stateManager()->SetEnabled(false);
-    Frame();
-    Frame();
-    // The shooter's final damage of 10 (its config) x 0.5 s a tick.
-    EXPECT_FLOAT_EQ(burner->damagePerTick(), 5.f);
-    EXPECT_FLOAT_EQ(Lost(victim), 5.f) << "a tick on entry";
-    Engine::Engine::Advance(0.5f);
-    EXPECT_FLOAT_EQ(Lost(victim), 10.f);
-    EXPECT_TRUE(victim->isHitTVShown()) << "burnt enemies show the flame-hit effect";
-    Engine::Engine::Advance(0.4f);
-    EXPECT_FALSE(victim->isHitTVShown());
-    Engine::Engine::Advance(1.6f);
-    EXPECT_FLOAT_EQ(Lost(victim), 25.f) << "burnt to death";
-    EXPECT_FALSE(flame->activeSelf()) << "out, with nobody alive inside";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Character* owner = Spawn("Test.Shooter", {0.f, 0.f, 0.f}, c.ownerIsPlayer);
+        // The flame: a trigger zone on a child of the unit, reaching 3 units up.
+        auto* flame = GameObject::Create("Flame", owner->transform());
+        auto* zone = GameObject::Create("Zone", flame->transform());
+        zone->transform()->SetLocalPosition({0.f, 1.5f, 0.f});
+        auto* box = zone->AddComponent<Engine::BoxCollider2D>();
+        box->SetSize({1.f, 3.f});
+        box->SetIsTrigger(true);
+        auto* burner = zone->AddComponent<Game::FlameBullet>(owner, flame, nullptr);
+        Frame();
+        Character* victim = Spawn("Test.Victim", {0.f, 2.f, 0.f}, !c.ownerIsPlayer);
+        Character* friendly = Spawn("Test.Victim", {0.f, 1.f, 0.f}, c.ownerIsPlayer);
+        for (Character* unit : {victim, friendly}) unit->stateManager()->SetEnabled(false);
+        Frame();
+        Frame();
+        // The shooter's final damage of 10 (its config) x 0.5 s a tick.
+        EXPECT_FLOAT_EQ(burner->damagePerTick(), 5.f);
+        EXPECT_FLOAT_EQ(lost(victim), 5.f) << "a tick on entry";
+        Engine::Engine::Advance(0.5f);
+        EXPECT_FLOAT_EQ(lost(victim), 10.f);
+        if (!c.ownerIsPlayer) {
+            EXPECT_FALSE(victim->isHitTVShown()) << "the flame-hit effect is an enemy's";
+        } else {
+            EXPECT_TRUE(victim->isHitTVShown()) << "burnt enemies show the flame-hit effect";
+            Engine::Engine::Advance(0.4f);
+            EXPECT_FALSE(victim->isHitTVShown());
+        }
+        Engine::Engine::Advance(2.f);
+        EXPECT_LE(Health(victim), 0.f) << "burnt to death";
+        EXPECT_FLOAT_EQ(lost(friendly), 0.f) << "the owner's side is not burnt";
+        EXPECT_FALSE(flame->activeSelf()) << "out, with nobody alive inside";
+        for (Character* unit : {owner, victim, friendly}) unit->cachedGameObject()->SetActive(false);
+        Frame();
+    }
 }
 
 TEST_F(BattleAttackTest, APumpkinBurstsWhereItLandsAndHurtsEveryLivingPlayerUnitInItsCircleOnce) {

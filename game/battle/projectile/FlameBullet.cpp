@@ -15,6 +15,7 @@ namespace {
 constexpr float kFlickerAlpha = 0.3f;
 constexpr float kFlickerSeconds = 0.3f;
 constexpr const char* kEnemyTag = "Enemy";
+constexpr const char* kPlayerTag = "Player";
 }  // namespace
 
 void FlameBullet::Start() {
@@ -51,20 +52,24 @@ void FlameBullet::OnDisable() {
     _damagableLists.clear();
 }
 
-Character* FlameBullet::EnemyOf(Engine::Collider2D& other) {
+Character* FlameBullet::OpponentOf(Engine::Collider2D& other) const {
+    // Ladder units fight on both sides: an enemy's flame burns the player's units, or a flame enemy
+    // out of every player unit's reach would hold its wave open forever.
+    const Character* owner = _owner.get();
+    const char* tag = owner && !owner->isPlayer() ? kPlayerTag : kEnemyTag;
     Engine::GameObject* object = other.gameObject();
-    return object->CompareTag(kEnemyTag) ? object->GetComponent<Character>() : nullptr;
+    return object->CompareTag(tag) ? object->GetComponent<Character>() : nullptr;
 }
 
 void FlameBullet::OnTriggerEnter2D(Engine::Collider2D& other) {
-    Character* enemy = EnemyOf(other);
+    Character* enemy = OpponentOf(other);
     if (!enemy || !isActiveAndEnabled()) return;
     _damagableLists.emplace_back(enemy);
     enemy->TakeDamage(_damagePerSecond, false, false);
 }
 
 void FlameBullet::OnTriggerExit2D(Engine::Collider2D& other) {
-    Character* enemy = EnemyOf(other);
+    Character* enemy = OpponentOf(other);
     if (!enemy) return;
     std::erase_if(_damagableLists, [enemy](const Engine::Ref<Character>& u) { return u.get() == enemy; });
 }
