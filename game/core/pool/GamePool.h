@@ -30,6 +30,9 @@ public:
     static GamePoolItem* GetItem(std::string_view templateName);
     // Whether the scene's pool has that template, so GetItem will not throw.
     static bool HasItem(std::string_view templateName) { return s_pool && s_pool->find(templateName) != s_pool->end(); }
+    // A pooled effect shown at `at` and handed back to the pool `seconds` later; nothing when the scene
+    // pools no such effect. Taking it from the pool keeps a burst in a running battle allocation-free.
+    static void ShowFor(std::string_view templateName, Engine::Vector3 at, float seconds);
 
 protected:
     void Awake() override;
