@@ -173,16 +173,7 @@ TEST(FlameEnemyLevelTest, EnemyPyromancersBurnThePlayersUnitsSoTheirWaveEnds) {
     const fs::path dir = FreshFolder("BattleFlowFlame");
     const fs::path data = dir / "data";
     WriteBlock(data, "Game.DataBattle", {{"_index", 17}, {"_loseStreak", 0}});
-    nlohmann::json slots = nlohmann::json::array();
-    for (int i = 0; i < 15; ++i) {
-        if (i >= 6 && i <= 8)
-            slots.push_back({{"_type", 1}, {"_level", 3}});
-        else if (i == 11 || i == 12)
-            slots.push_back({{"_type", 0}, {"_level", 4}});
-        else
-            slots.push_back(nullptr);
-    }
-    WriteBlock(data, "Game.DataField", {{"_data", slots}});
+    WriteBlock(data, "Game.DataField", RangedAndMeleeBoard(3, 4));
     const GameRun run = RunGame(dir, {"--headless", "--data-dir", data.string(), "--script",
                                       (kScripts / "flame_enemy_level.txt").string()});
     ASSERT_EQ(run.exitCode, 0) << run.output;
