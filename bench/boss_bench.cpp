@@ -79,6 +79,7 @@ void BM_BossWaveStep(benchmark::State& state) {
     std::vector<GamePoolItem*> copies;
     for (const auto& [item, count] : {std::pair{Content::BattleTemplates::s_textDamage, 800},
                                       std::pair{Content::BattleTemplates::s_pumpkin, 8},
+                                      std::pair{Content::BattleTemplates::s_pumpkinBlast, 8},
                                       std::pair{Content::BoosterTemplates::s_explosion, 4}})
         for (int i = 0; i < count; ++i) copies.push_back(GamePool::GetItem(item));
     for (GamePoolItem* copy : copies) copy->cachedGameObject()->SetActive(false);

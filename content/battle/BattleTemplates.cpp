@@ -128,12 +128,15 @@ void BattleTemplates::Register() {
         BattleArt::Pumpkin(GameObject::Create("Body", root.transform())->transform());
         root.AddComponent<Game::PumpkinBullet>(s_pumpkinBlast);
     });
-    Templates::Register(s_pumpkinBlast, [](GameObject& root) { BattleArt::Blast(root.transform(), kBlastRadius); });
+    Templates::Register(s_pumpkinBlast, [](GameObject& root) {
+        root.AddComponent<Game::GamePoolItem>();
+        BattleArt::Blast(root.transform(), kBlastRadius);
+    });
     Templates::Register(s_textDamage, BuildTextDamage);
 }
 
 void BattleTemplates::AddPoolConfigs(std::vector<Game::GamePoolConfig>& configs) {
-    for (const char* item : {s_arrow, s_shot, s_laser, s_shuriken, s_ricochet, s_bolt, s_hat, s_pumpkin})
+    for (const char* item : {s_arrow, s_shot, s_laser, s_shuriken, s_ricochet, s_bolt, s_hat, s_pumpkin, s_pumpkinBlast})
         configs.emplace_back(item, false);
     // A number lives over a second: a busy battle shows a few dozen at once.
     configs.emplace_back(s_textDamage, false, kTextDamagePreWarm);

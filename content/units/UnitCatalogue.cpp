@@ -278,11 +278,11 @@ Game::CharacterManager::Templates UnitCatalogue::RegisterLadder(const char* file
 void UnitCatalogue::Register() {
     s_guiMelee.clear();
     s_guiRanged.clear();
-    s_melee = RegisterLadder("Units/Melee", &s_guiMelee);
-    s_ranged = RegisterLadder("Units/Ranged", &s_guiRanged);
-    s_boss = RegisterLadder("Units/Boss", nullptr);
+    s_melee = RegisterLadder(kMeleeFile, &s_guiMelee);
+    s_ranged = RegisterLadder(kRangedFile, &s_guiRanged);
+    s_boss = RegisterLadder(kBossFile, nullptr);
     // Enemy-only units are looked up by id like the bosses, but stand on no ladder.
-    for (Game::CharacterTemplate& unit : RegisterLadder("Units/Enemy", nullptr)) s_boss.push_back(std::move(unit));
+    for (Game::CharacterTemplate& unit : RegisterLadder(kEnemyFile, nullptr)) s_boss.push_back(std::move(unit));
 }
 
 void UnitCatalogue::AddPoolConfigs(std::vector<Game::GamePoolConfig>& configs) {

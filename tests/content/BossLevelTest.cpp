@@ -20,16 +20,7 @@ TEST(BossLevelTest, LevelFiveWarnsOfItsBossWhichTheBoostersFreezeAndBlastUntilTh
     const fs::path dir = FreshFolder("BossLevelTest");
     const fs::path data = dir / "data";
     WriteBlock(data, "Game.DataBattle", {{"_index", 4}, {"_loseStreak", 0}});
-    nlohmann::json slots = nlohmann::json::array();
-    for (int i = 0; i < 15; ++i) {
-        if (i >= 6 && i <= 8)
-            slots.push_back({{"_type", 1}, {"_level", 6}});
-        else if (i == 11 || i == 12)
-            slots.push_back({{"_type", 0}, {"_level", 7}});
-        else
-            slots.push_back(nullptr);
-    }
-    WriteBlock(data, "Game.DataField", {{"_data", slots}});
+    WriteBlock(data, "Game.DataField", RangedAndMeleeBoard(6, 7));
     const GameRun run = RunGame(dir, {"--headless", "--data-dir", data.string(), "--script",
                                       (kScripts / "boss_level.txt").string()});
     ASSERT_EQ(run.exitCode, 0) << run.output;

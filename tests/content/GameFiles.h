@@ -28,3 +28,17 @@ inline void WriteBlock(const std::filesystem::path& dataDir, const std::string& 
     std::ofstream(dataDir / "Quorix.Framework" / name, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
+
+// A saved board: ranged units of one level on slots 6-8 and melee units of another on 11-12.
+inline nlohmann::json RangedAndMeleeBoard(int rangedLevel, int meleeLevel) {
+    nlohmann::json slots = nlohmann::json::array();
+    for (int i = 0; i < 15; ++i) {
+        if (i >= 6 && i <= 8)
+            slots.push_back({{"_type", 1}, {"_level", rangedLevel}});
+        else if (i == 11 || i == 12)
+            slots.push_back({{"_type", 0}, {"_level", meleeLevel}});
+        else
+            slots.push_back(nullptr);
+    }
+    return {{"_data", slots}};
+}

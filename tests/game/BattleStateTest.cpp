@@ -38,7 +38,7 @@ TEST_F(BattleStateTest, AtExactlyRangeTheIdlePlayerAttacksWhileTheChasingEnemyKe
     EXPECT_LT(enemy->position().y, 2.f) << "it walked toward its target";
 }
 
-TEST_F(BattleStateTest, TargetsLostOrDeadSendPlayersToIdleAndEnemiesToChaseButAVanishedOneIsWaitedFor) {
+TEST_F(BattleStateTest, TargetsLostDeadOrTakenAwaySendPlayersToIdleAndEnemiesToChase) {
     struct Case {
         const char* name;
         bool playerActs;   // the acting unit is the player's
@@ -48,9 +48,10 @@ TEST_F(BattleStateTest, TargetsLostOrDeadSendPlayersToIdleAndEnemiesToChaseButAV
     const Case cases[] = {
         {"player, target dies", true, false, CharacterState::Idle},
         {"enemy, target dies", false, false, CharacterState::Chase},
-        {"player, target taken away", true, true, CharacterState::Attack},
+        {"player, target taken away", true, true, CharacterState::Idle},
+        {"enemy, target taken away", false, true, CharacterState::Chase},
     };
-    // Far from everyone: the battle goes on when a target falls.
+    // Far from everyone: the battle goes on when a target falls, and there is someone left to look for.
     Spawn("Test.Grunt", {30.f, -30.f, 0.f}, true);
     Spawn("Test.Grunt", {30.f, 30.f, 0.f}, false);
     for (const Case& c : cases) {
@@ -66,22 +67,27 @@ TEST_F(BattleStateTest, TargetsLostOrDeadSendPlayersToIdleAndEnemiesToChaseButAV
         Frame();
         Frame();
         EXPECT_EQ(State(actor), c.after);
-        if (c.vanish) {
-            EXPECT_EQ(actor->stateManager()->attackTarget(), nullptr);
-        }
         actor->cachedGameObject()->SetActive(false);
         target->cachedGameObject()->SetActive(false);
         Frame();
     }
 }
 
-TEST_F(BattleStateTest, AnEnemyWithNoOpponentPassesToAttackAndWaitsThereWithoutATarget) {
+TEST_F(BattleStateTest, AnEnemyWithNoOpponentWaitsInAttackUntilOneComesThenChasesIt) {
     Character* enemy = Spawn("Test.Grunt", {0.f, 0.f, 0.f}, false);
     Frame();
     Frame();
     EXPECT_EQ(State(enemy), CharacterState::Attack);
     EXPECT_EQ(enemy->stateManager()->attackTarget(), nullptr);
     EXPECT_EQ(enemy->attack()->Target(), nullptr);
+    // An opponent out of range: waiting on would leave the wave open forever.
+    Character* player = Spawn("Test.Grunt", {0.f, -10.f, 0.f}, true);
+    Frame();
+    Frame();
+    EXPECT_EQ(State(enemy), CharacterState::Chase);
+    Engine::Engine::Advance(10.f);
+    EXPECT_EQ(State(enemy), CharacterState::Attack) << "it walked up to the player";
+    EXPECT_EQ(enemy->stateManager()->attackTarget(), player);
 }
 
 TEST_F(BattleStateTest, FreezingAgainRestartsTheTimerAndTheFrozenDeadStayDead) {

@@ -1,11 +1,12 @@
 #include "tools/tablecheck/LadderUnits.h"
 
+#include "content/units/UnitCatalogue.h"
 #include "content/units/UnitLadder.h"
 
 namespace Tools {
 
 LadderUnits::LadderUnits() {
-    for (const char* ladder : {"Units/Melee", "Units/Ranged", "Units/Boss"})
+    for (const char* ladder : Content::UnitCatalogue::kUnitFiles)
         for (Content::UnitDefinition& unit : Content::UnitLadder::Load(ladder))
             _units.try_emplace(unit.config.id(), std::move(unit.config));
 }

@@ -8,9 +8,9 @@
 
 namespace Tools {
 
-// The units of the shipped ladders (Units/Melee, Units/Ranged, Units/Boss under the assets root),
-// read with the unit catalogue's own reader, so the checker knows the ids and bosses the game
-// registers without building a template or a scene.
+// The units of every unit file the game loads (the unit catalogue's own list under the assets root),
+// read with the catalogue's own reader, so the checker knows the ids and bosses the game registers
+// without building a template or a scene.
 class LadderUnits {
 public:
     LadderUnits();

@@ -5,7 +5,6 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/tween/TransformTweens.h"
-#include "engine/tween/Tweens.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/audio/FactoryAudio.h"
 #include "framework/events/StaticBus.h"
@@ -39,13 +38,7 @@ void Rocket::Explode() {
     Quorix::Framework::StaticBus<EventCameraShake>::Post(EventCameraShake(CamShakeType::BOSS_0_ATTACK_1));
     Quorix::Framework::AudioManager::Play(Quorix::Framework::FactoryAudio::rocket(), false);
     const Engine::Vector3 at = cachedTransform()->position();
-    // Pooled, so a burst in a running battle builds nothing.
-    if (GamePoolItem* effect = GamePool::HasItem(_effectExplosion) ? GamePool::GetItem(_effectExplosion) : nullptr) {
-        effect->cachedTransform()->SetPosition(at);
-        Engine::Tweens::DelayedCall(kEffectSeconds, [ref = Engine::Ref<GamePoolItem>(effect)] {
-            if (GamePoolItem* shown = ref.get()) shown->cachedGameObject()->SetActive(false);
-        });
-    }
+    GamePool::ShowFor(_effectExplosion, at, kEffectSeconds);
     Engine::Physics2D::OverlapCircleAll(at.xy(), FactoryBooster::rocketRad(),
                                         Engine::LayerMask::Bit(GameConstant::layerMaskEnemy()), _colliders);
     for (Engine::Collider2D* collider : _colliders) {

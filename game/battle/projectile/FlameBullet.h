@@ -12,9 +12,10 @@ namespace Game {
 
 class Character;
 
-// A flame unit's fire: a damage zone on a child of the unit that its attack lights. Every enemy
-// that enters takes one tick at once, then every enemy inside one tick per interval; when no living
-// enemy is left inside at a tick the flame goes out until the next attack lights it again.
+// A flame unit's fire: a damage zone on a child of the unit that its attack lights. Every opponent
+// of its owner (enemies for a player unit, the player's units for an enemy) that enters takes one
+// tick at once, then every one inside one tick per interval; when none is left alive inside at a
+// tick the flame goes out until the next attack lights it again.
 class FlameBullet final : public Quorix::Framework::CachedComponent {
 public:
     // `parent` is the flame object switched off when it goes out; `spriteRenderer` flickers.

@@ -4,7 +4,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
-#include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/tween/TransformTweens.h"
@@ -16,6 +15,7 @@
 #include "game/battle/character/CharacterExtensions.h"
 #include "game/core/boot/GameConstant.h"
 #include "game/core/events/battle/EventCameraShake.h"
+#include "game/core/pool/GamePool.h"
 
 namespace Game {
 
@@ -58,12 +58,7 @@ void PumpkinBullet::Explode() {
     Engine::Physics2D::OverlapCircleAll(at.xy(), radius, Engine::LayerMask::Bit(GameConstant::layerMaskPlayer()),
                                         _colliders);
     Quorix::Framework::AudioManager::Play(Quorix::Framework::FactoryAudio::rocket(), false);
-    if (Engine::GameObject* effect = Engine::Templates::Instantiate(_effectExplosion)) {
-        effect->transform()->SetPosition(at);
-        Engine::Tweens::DelayedCall(kEffectSeconds, [ref = Engine::Ref<Engine::GameObject>(effect)] {
-            if (Engine::GameObject* shown = ref.get()) Engine::GameObject::Destroy(shown);
-        });
-    }
+    GamePool::ShowFor(_effectExplosion, at, kEffectSeconds);
     const Character* owner = _owner.get();
     const float damage = owner ? owner->config().attackDamageFinal() * s_aoeDamage : 0.f;
     for (Engine::Collider2D* collider : _colliders) {

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
+#include "engine/tween/Tweens.h"
 #include "framework/app/AppCallback.h"
 #include "framework/pool/SceneObjectActivation.h"
 
@@ -110,6 +111,15 @@ void GamePool::AppCallback_ActiveSceneChanged(const Engine::SceneManager::SceneI
     if (!s_pool) return;
     for (auto& [name, entry] : *s_pool)
         if (!entry.keepAcrossScenes) entry.pool->Clear();
+}
+
+void GamePool::ShowFor(std::string_view templateName, Engine::Vector3 at, float seconds) {
+    GamePoolItem* effect = HasItem(templateName) ? GetItem(templateName) : nullptr;
+    if (!effect) return;
+    effect->cachedTransform()->SetPosition(at);
+    Engine::Tweens::DelayedCall(seconds, [ref = Engine::Ref<GamePoolItem>(effect)] {
+        if (GamePoolItem* shown = ref.get()) shown->cachedGameObject()->SetActive(false);
+    });
 }
 
 }  // namespace Game

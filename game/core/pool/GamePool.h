@@ -35,6 +35,9 @@ public:
     static void PreWarm(std::string_view templateName, int count);
     // Tops every configured template up to its head start.
     static void PreWarmConfigured();
+    // A pooled effect shown at `at` and handed back to the pool `seconds` later; nothing when the scene
+    // pools no such effect. Taking it from the pool keeps a burst in a running battle allocation-free.
+    static void ShowFor(std::string_view templateName, Engine::Vector3 at, float seconds);
 
 protected:
     void Awake() override;

@@ -22,14 +22,16 @@ void CharacterStateAttack::OnStart() {
 
 void CharacterStateAttack::OnUpdate() {
     Character* target = _target.get();
-    // A target taken away (back to the pool) leaves the unit waiting here for a new one.
     if (!target || !target->gameObject()->activeInHierarchy()) {
         _target.Reset();
+        // Nobody else hands a waiting unit a new target: while an opponent lives it goes looking
+        // again, or a unit that lost its target (or never had one) would hold its wave open forever.
+        if (!CharacterBattleManager::GetClosestCharacter(_character)) return;
+    } else if (CharacterExtensions::IsValidTarget(target) &&
+               Engine::Vector3::Distance(_character.position(), target->position()) <=
+                   _character.config().attackRange()) {
         return;
     }
-    if (CharacterExtensions::IsValidTarget(target) &&
-        Engine::Vector3::Distance(_character.position(), target->position()) <= _character.config().attackRange())
-        return;
     if (_character.isPlayer())
         _character.stateManager()->StartIdle();
     else

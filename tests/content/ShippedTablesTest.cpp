@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "GameFixture.h"
+#include "content/units/UnitCatalogue.h"
+#include "content/units/UnitLadder.h"
 #include "engine/resources/Resources.h"
-#include "framework/data/FieldCodec.h"
 #include "game/level/matrix/DataLevel.h"
 #include "game/level/matrix/LevelTable.h"
 #include "game/level/wave/WaveSO.h"
@@ -16,21 +18,19 @@ using namespace Game;
 
 namespace {
 
-// The shipped tables against the shipped unit ladders, read as the unit catalogue reads them.
-class ShippedTablesTest : public GameTest {
+// The shipped tables against every unit file the game loads, read as the unit catalogue reads them.
+class ShippedTablesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
-        for (const char* file : {"Units/Melee", "Units/Ranged", "Units/Boss"}) {
-            const nlohmann::json ladder = Engine::Resources::LoadJson(file);
-            for (const nlohmann::json& unit : ladder.at("units")) {
-                CharacterConfig config;
-                Quorix::Framework::FieldCodec::Decode(unit.at("config"), config);
-                _units.emplace(config.id(), config);
-            }
-        }
-        ASSERT_EQ(_units.size(), 23u);
+        Engine::Resources::SetAssetsRoot(std::filesystem::path(MV_SOURCE_DIR) / "assets");
+        for (const char* file : Content::UnitCatalogue::kUnitFiles)
+            for (Content::UnitDefinition& unit : Content::UnitLadder::Load(file))
+                _units.emplace(unit.config.id(), std::move(unit.config));
+        // Ten melee, ten ranged, three bosses and four enemy-only units.
+        ASSERT_EQ(_units.size(), 27u);
     }
+
+    void TearDown() override { Engine::Resources::SetAssetsRoot(""); }
 
     UnitLookup units() const {
         return [this](std::string_view id) -> const CharacterConfig* {
