@@ -59,10 +59,12 @@ void RenderTexture::Draw() const {
     SDL_RenderCopy(renderer, _texture, nullptr, nullptr);
 }
 
-void RenderTexture::Blend(const SDL_Rect& rect) const {
+void RenderTexture::Blend(const SDL_Rect& rect, std::uint32_t tint) const {
     SDL_Renderer* renderer = Graphics::renderer();
     if (!renderer || !_texture) return;
     SDL_SetTextureBlendMode(_texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(_texture, Uint8(tint >> 24), Uint8(tint >> 16), Uint8(tint >> 8));
+    SDL_SetTextureAlphaMod(_texture, Uint8(tint));
     SDL_RenderCopy(renderer, _texture, &rect, &rect);
 }
 

@@ -27,8 +27,9 @@ public:
     void End();
     // Copies the texture over the whole target, unblended.
     void Draw() const;
-    // Blends the part `rect` of the texture onto the same place of the output.
-    void Blend(const SDL_Rect& rect) const;
+    // Blends the part `rect` of the texture, tinted by `tint` (0xRRGGBBAA), onto the same place of
+    // the output.
+    void Blend(const SDL_Rect& rect, std::uint32_t tint = 0xffffffffu) const;
 
     // Changes whenever the pixels were lost (a new texture, or the renderer reset its targets);
     // a caller caching what it drew compares it with the one it drew into.
