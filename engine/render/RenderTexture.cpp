@@ -24,7 +24,7 @@ bool RenderTexture::Begin() {
         _resets != Graphics::targetResets()) {
         Release();
         // As SDL blends through a scratch surface: the target's format, with alpha added if it has none.
-        Uint32 format = Graphics::targetFormat();
+        Uint32 format = _format ? _format : Graphics::targetFormat();
         if (_withAlpha && !SDL_ISPIXELFORMAT_ALPHA(format)) format = SDL_PIXELFORMAT_ARGB8888;
         _texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, w, h);
         if (!_texture) {

@@ -16,6 +16,8 @@ public:
     // `withAlpha` keeps an alpha channel even when the target has none (a picture whose pixels
     // are blended onto the target); otherwise the picture has the target's format.
     explicit RenderTexture(bool withAlpha = false) : _withAlpha(withAlpha) {}
+    // A picture of exactly `format` (an SDL_PIXELFORMAT_*).
+    explicit RenderTexture(std::uint32_t format) : _format(format), _withAlpha(true) {}
     ~RenderTexture();
     RenderTexture(const RenderTexture&) = delete;
     RenderTexture& operator=(const RenderTexture&) = delete;
@@ -44,6 +46,7 @@ private:
     std::uint64_t _resets = 0;
     int _width = 0, _height = 0;
     std::uint64_t _generation = 0;
+    std::uint32_t _format = 0;
     bool _withAlpha;
 };
 

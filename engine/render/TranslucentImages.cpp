@@ -35,8 +35,7 @@ void TranslucentImages::DrawDirect(std::size_t first, std::size_t end) const {
                            int(3 * (end - first)));
 }
 
-void TranslucentImages::DrawQuad(const Texture& texture, std::size_t first, SDL_Rect clip) {
-    SDL_Texture* stretch = texture.stretchHandle(_renderer);
+void TranslucentImages::DrawQuad(SDL_Texture* stretch, RenderTexture& picture, std::size_t first, SDL_Rect clip) {
     std::array<SDL_Vertex, 6> corners;
     float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
     for (std::size_t i = 0; i < corners.size(); ++i) {
@@ -51,7 +50,7 @@ void TranslucentImages::DrawQuad(const Texture& texture, std::size_t first, SDL_
     box.w = std::min(clip.x + clip.w, int(std::ceil(x1)) + 1) - box.x;
     box.h = std::min(clip.y + clip.h, int(std::ceil(y1)) + 1) - box.y;
     if (box.w <= 0 || box.h <= 0) return;
-    if (!stretch || !_picture.Begin()) {
+    if (!stretch || !picture.Begin()) {
         DrawDirect(first, first + 2);
         return;
     }
@@ -61,9 +60,10 @@ void TranslucentImages::DrawQuad(const Texture& texture, std::size_t first, SDL_
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     SDL_SetTextureBlendMode(stretch, SDL_BLENDMODE_NONE);
     SDL_RenderGeometry(_renderer, stretch, corners.data(), int(corners.size()), nullptr, 0);
-    _picture.End();
+    SDL_SetTextureBlendMode(stretch, SDL_BLENDMODE_BLEND);
+    picture.End();
     const SDL_Color c = _vertices[std::size_t(_indices[3 * first])].color;
-    _picture.Blend(box, std::uint32_t(c.r) << 24 | std::uint32_t(c.g) << 16 | std::uint32_t(c.b) << 8 | c.a);
+    picture.Blend(box, std::uint32_t(c.r) << 24 | std::uint32_t(c.g) << 16 | std::uint32_t(c.b) << 8 | c.a);
 }
 
 void TranslucentImages::DrawOpaqueQuad(const Texture& texture, std::size_t first) {
@@ -96,8 +96,8 @@ void TranslucentImages::Draw(SDL_Renderer* renderer, const Texture& texture, std
         DrawDirect(run, t);  // in order with the quads around them
         const SDL_Color c = vertices[std::size_t(indices[3 * t])].color;
         if (opaqueOnArgb) DrawOpaqueQuad(texture, t);
-        else if (c.r == 0xff && c.g == 0xff && c.b == 0xff && c.a == 0xff) DrawDirect(t, t + 2);
-        else DrawQuad(texture, t, pixels);
+        else if (c.r == 0xff && c.g == 0xff && c.b == 0xff && c.a == 0xff) DrawQuad(_handle, _texels, t, pixels);
+        else DrawQuad(texture.stretchHandle(renderer), _picture, t, pixels);
         t += 2;
         run = t;
     }

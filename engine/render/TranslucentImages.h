@@ -17,8 +17,8 @@ class Texture;
 // as a rectangle, and a smoothly stretched, blended copy goes through two scratch surfaces it
 // allocates and frees; here the quad is stretched unblended and untinted from the texture's
 // ARGB copy into an off-screen picture (what SDL's last scratch surface holds) and blended from
-// there with the tint. Untinted see-through quads stay SDL's own: its blend from the texture's
-// own layout rounds differently from the blend from ARGB. An opaque untinted quad on an ARGB target is stretched from the ARGB copy
+// there with the tint. Untinted see-through quads go through a picture in the texture's own
+// layout (RGBA), as SDL blends those from it, and its blend rounds unlike the one from ARGB. An opaque untinted quad on an ARGB target is stretched from the ARGB copy
 // straight onto it. Other triangles stay SDL's own, which blends them in place.
 class TranslucentImages {
 public:
@@ -32,7 +32,8 @@ private:
     // Triangles `first` and `first` + 1 make an axis-aligned rectangle of one colour.
     bool IsQuad(std::size_t first) const;
     void DrawDirect(std::size_t first, std::size_t end) const;
-    void DrawQuad(const Texture& texture, std::size_t first, SDL_Rect clip);
+    // Stretches `stretch` unblended into `picture` and blends that with the quad's tint.
+    void DrawQuad(SDL_Texture* stretch, RenderTexture& picture, std::size_t first, SDL_Rect clip);
     void DrawOpaqueQuad(const Texture& texture, std::size_t first);
 
     SDL_Renderer* _renderer = nullptr;
@@ -40,6 +41,8 @@ private:
     std::span<const SDL_Vertex> _vertices;
     std::span<const int> _indices;
     RenderTexture _picture{true};
+    // In the textures' own layout, for untinted quads: SDL blends those from it.
+    RenderTexture _texels{std::uint32_t(SDL_PIXELFORMAT_RGBA8888)};
 };
 
 }  // namespace Engine
