@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/Texture.h"
+#include "engine/render/TranslucentImages.h"
 #include "engine/render/TranslucentShapes.h"
 
 namespace Engine {
@@ -25,6 +26,7 @@ struct State {
     std::vector<Rect> clips;          // each entry is already intersected with the one below
     std::vector<SDL_Vertex> scratch;  // converted vertices, reused every draw
     TranslucentShapes translucent;
+    TranslucentImages images;
     bool softwareBlend = false;  // a software renderer that can draw off-screen
 };
 
@@ -107,6 +109,10 @@ void Graphics::DrawTriangles(std::span<const Vertex> vertices, std::span<const i
     // in place instead of through a scratch surface allocated per triangle.
     if (!opaque && !handle && s.softwareBlend) {
         s.translucent.Draw(s.renderer, s.scratch, indices, clipRect(), s.width, s.height);
+    } else if (handle && s.softwareBlend && !indices.empty()) {
+        BlendScope blend(s.renderer, handle, opaque);
+        s.images.Draw(s.renderer, *texture, s.scratch, indices, opaque && s.format == SDL_PIXELFORMAT_ARGB8888,
+                      clipRect(), s.width, s.height);
     } else {
         BlendScope blend(s.renderer, handle, opaque);
         if (SDL_RenderGeometry(s.renderer, handle, s.scratch.data(), int(s.scratch.size()),

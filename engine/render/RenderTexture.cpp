@@ -24,7 +24,7 @@ bool RenderTexture::Begin() {
         _resets != Graphics::targetResets()) {
         Release();
         // As SDL blends through a scratch surface: the target's format, with alpha added if it has none.
-        Uint32 format = Graphics::targetFormat();
+        Uint32 format = _format ? _format : Graphics::targetFormat();
         if (_withAlpha && !SDL_ISPIXELFORMAT_ALPHA(format)) format = SDL_PIXELFORMAT_ARGB8888;
         _texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, w, h);
         if (!_texture) {
@@ -59,10 +59,12 @@ void RenderTexture::Draw() const {
     SDL_RenderCopy(renderer, _texture, nullptr, nullptr);
 }
 
-void RenderTexture::Blend(const SDL_Rect& rect) const {
+void RenderTexture::Blend(const SDL_Rect& rect, std::uint32_t tint) const {
     SDL_Renderer* renderer = Graphics::renderer();
     if (!renderer || !_texture) return;
     SDL_SetTextureBlendMode(_texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(_texture, Uint8(tint >> 24), Uint8(tint >> 16), Uint8(tint >> 8));
+    SDL_SetTextureAlphaMod(_texture, Uint8(tint));
     SDL_RenderCopy(renderer, _texture, &rect, &rect);
 }
 

@@ -16,6 +16,8 @@ public:
     // `withAlpha` keeps an alpha channel even when the target has none (a picture whose pixels
     // are blended onto the target); otherwise the picture has the target's format.
     explicit RenderTexture(bool withAlpha = false) : _withAlpha(withAlpha) {}
+    // A picture of exactly `format` (an SDL_PIXELFORMAT_*).
+    explicit RenderTexture(std::uint32_t format) : _format(format), _withAlpha(true) {}
     ~RenderTexture();
     RenderTexture(const RenderTexture&) = delete;
     RenderTexture& operator=(const RenderTexture&) = delete;
@@ -27,8 +29,9 @@ public:
     void End();
     // Copies the texture over the whole target, unblended.
     void Draw() const;
-    // Blends the part `rect` of the texture onto the same place of the output.
-    void Blend(const SDL_Rect& rect) const;
+    // Blends the part `rect` of the texture, tinted by `tint` (0xRRGGBBAA), onto the same place of
+    // the output.
+    void Blend(const SDL_Rect& rect, std::uint32_t tint = 0xffffffffu) const;
 
     // Changes whenever the pixels were lost (a new texture, or the renderer reset its targets);
     // a caller caching what it drew compares it with the one it drew into.
@@ -43,6 +46,7 @@ private:
     std::uint64_t _resets = 0;
     int _width = 0, _height = 0;
     std::uint64_t _generation = 0;
+    std::uint32_t _format = 0;
     bool _withAlpha;
 };
 

@@ -108,10 +108,38 @@ SDL_Texture* Texture::handle(SDL_Renderer* renderer) const {
     return _handle;
 }
 
+SDL_Texture* Texture::stretchHandle(SDL_Renderer* renderer) const {
+    if (_stretchHandle && _stretchGeneration == Graphics::targetGeneration()) return _stretchHandle;
+    ReleaseStretchHandle();
+    if (!renderer) return nullptr;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(_surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (converted) {
+        _stretchHandle = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, _width, _height);
+        if (_stretchHandle && SDL_UpdateTexture(_stretchHandle, nullptr, converted->pixels, converted->pitch) != 0) {
+            SDL_DestroyTexture(_stretchHandle);
+            _stretchHandle = nullptr;
+        }
+        SDL_FreeSurface(converted);
+    }
+    if (!_stretchHandle) {
+        Log::Error(std::string("Texture: cannot make a ") + std::to_string(_width) + "x" + std::to_string(_height) +
+                   " stretching copy: " + SDL_GetError());
+        return nullptr;
+    }
+    _stretchGeneration = Graphics::targetGeneration();
+    return _stretchHandle;
+}
+
 void Texture::ReleaseHandle() const {
     // A copy from an earlier target went down with that renderer; only a current one is ours to free.
     if (_handle && _targetGeneration == Graphics::targetGeneration()) SDL_DestroyTexture(_handle);
     _handle = nullptr;
+    ReleaseStretchHandle();
+}
+
+void Texture::ReleaseStretchHandle() const {
+    if (_stretchHandle && _stretchGeneration == Graphics::targetGeneration()) SDL_DestroyTexture(_stretchHandle);
+    _stretchHandle = nullptr;
 }
 
 }  // namespace Engine

@@ -44,10 +44,14 @@ public:
 
     // The GPU copy for `renderer`, uploaded on demand; nullptr when it cannot be made.
     SDL_Texture* handle(SDL_Renderer* renderer) const;
+    // The same pixels laid out as the software renderer's own pictures (ARGB), which it stretches
+    // smoothly in place when copied unblended; made on first use, nullptr when it cannot be.
+    SDL_Texture* stretchHandle(SDL_Renderer* renderer) const;
 
 private:
     explicit Texture(SDL_Surface* surface);
     void ReleaseHandle() const;
+    void ReleaseStretchHandle() const;
 
     SDL_Surface* _surface = nullptr;
     int _width = 0;
@@ -55,6 +59,8 @@ private:
     bool _opaque = false;
     mutable SDL_Texture* _handle = nullptr;
     mutable std::uint64_t _targetGeneration = 0;
+    mutable SDL_Texture* _stretchHandle = nullptr;
+    mutable std::uint64_t _stretchGeneration = 0;
 };
 
 }  // namespace Engine

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "RenderFixture.h"
@@ -44,7 +45,50 @@ protected:
         for (std::size_t i = 0; i < a.size(); ++i) count += a[i] != b[i];
         return count;
     }
+    static Uint8 Channel(float x) { return Uint8(std::lround(Mathf::Clamp01(x) * 255.f)); }
+
+    // Pixels differing between Graphics drawing the mesh and SDL's blended drawing of it, on a
+    // canvas of each format: the headless canvas has alpha; a window's surface often has none,
+    // and SDL then blends through scratch surfaces with alpha added.
+    void ExpectSdlPixels(const char* name, std::span<const Vertex> mesh, std::span<const int> indices,
+                                const Texture* texture, bool clipped) {
+        for (Uint32 format : {Uint32(SDL_PIXELFORMAT_ARGB8888), Uint32(SDL_PIXELFORMAT_RGB888)}) {
+            SCOPED_TRACE(SDL_GetPixelFormatName(format));
+            SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, format);
+            SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(canvas);
+            Graphics::SetTarget(renderer, 540, 960);
+            Graphics::SetTargetFormat(format);
+            const Rect clip{180.f, 330.f, 200.f, 140.f};
+
+            Ground();
+            if (clipped) Graphics::PushClipRect(clip);
+            Graphics::DrawTriangles(mesh, indices, texture);
+            if (clipped) Graphics::PopClipRect();
+            const auto drawn = Frame();
+
+            Ground();
+            if (clipped) Graphics::PushClipRect(clip);
+            std::vector<SDL_Vertex> vertices;
+            for (const Vertex& v : mesh)
+                vertices.push_back({{v.position.x, v.position.y},
+                                    {Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)},
+                                    {v.uv.x, v.uv.y}});
+            SDL_Texture* handle = texture ? texture->handle(renderer) : nullptr;
+            if (handle) SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+            SDL_RenderGeometry(renderer, handle, vertices.data(), int(vertices.size()),
+                               indices.empty() ? nullptr : indices.data(), int(indices.size()));
+            if (clipped) Graphics::PopClipRect();
+            const auto reference = Frame();
+
+            EXPECT_EQ(Differences(drawn, reference), 0) << name;
+            Graphics::SetTarget(window->sdlRenderer(), window->pixelWidth(), window->pixelHeight());
+            SDL_DestroyRenderer(renderer);
+            SDL_FreeSurface(canvas);
+        }
+    }
 };
+
 
 TEST_F(RenderBlendTest, EveryMeshLeavesThePixelsOfSdlBlendingItTriangleByTriangle) {
     const Color half{1.f, 0.8f, 0.2f, 0.5f};
@@ -88,44 +132,83 @@ TEST_F(RenderBlendTest, EveryMeshLeavesThePixelsOfSdlBlendingItTriangleByTriangl
          }},
         {"invisible shape", [](ShapeBuilder& b) { b.Circle({270.f, 480.f}, 200.f, Color::clear()); }},
     };
-    // The headless canvas has alpha; a window's surface often has none, and SDL then blends
-    // through scratch surfaces with alpha added.
-    for (Uint32 format : {Uint32(SDL_PIXELFORMAT_ARGB8888), Uint32(SDL_PIXELFORMAT_RGB888)})
     for (const Case& c : cases) {
-        SCOPED_TRACE(SDL_GetPixelFormatName(format));
-        SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, format);
-        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(canvas);
-        Graphics::SetTarget(renderer, 540, 960);
-        Graphics::SetTargetFormat(format);
         ShapeBuilder shapes;
         c.build(shapes);
-        const Rect clip{180.f, 330.f, 200.f, 140.f};
+        ExpectSdlPixels(c.name, shapes.vertices(), shapes.indices(), nullptr, c.clipped);
+    }
+}
 
-        Ground();
-        if (c.clipped) Graphics::PushClipRect(clip);
-        shapes.Draw();
-        if (c.clipped) Graphics::PopClipRect();
-        const auto drawn = Frame();
+// Images and text: a texture with see-through texels, stretched, sliced, tinted, turned.
+TEST_F(RenderBlendTest, EveryTexturedMeshLeavesThePixelsOfSdlBlendingIt) {
+    std::vector<std::uint32_t> pixels(24 * 16);
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = i % 5 == 0 ? 0u : 0x30a0f000u + std::uint32_t(i % 24) * 0x05000300u + std::uint32_t(i * 7 % 256);
+    std::vector<std::uint32_t> solid(16 * 16, 0x80c040ffu);
+    const auto see = Texture::FromPixels(24, 16, pixels), opaque = Texture::FromPixels(16, 16, solid);
 
-        Ground();
-        if (c.clipped) Graphics::PushClipRect(clip);
-        std::vector<SDL_Vertex> vertices;
-        for (const Vertex& v : shapes.vertices()) {
-            auto channel = [](float x) { return Uint8(std::lround(Mathf::Clamp01(x) * 255.f)); };
-            vertices.push_back({{v.position.x, v.position.y},
-                                {channel(v.color.r), channel(v.color.g), channel(v.color.b), channel(v.color.a)},
-                                {0.f, 0.f}});
+    struct Mesh {
+        std::vector<Vertex> vertices;
+        std::vector<int> indices;
+        // An axis-aligned quad from `uv0` to `uv1`, corners tinted `top` and `bottom`.
+        void Quad(Rect r, Color top, Color bottom, Vector2 uv0 = {0.f, 0.f}, Vector2 uv1 = {1.f, 1.f}) {
+            const int base = int(vertices.size());
+            vertices.push_back({{r.x, r.y}, top, uv0});
+            vertices.push_back({{r.xMax(), r.y}, top, {uv1.x, uv0.y}});
+            vertices.push_back({{r.xMax(), r.yMax()}, bottom, uv1});
+            vertices.push_back({{r.x, r.yMax()}, bottom, {uv0.x, uv1.y}});
+            for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
         }
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-        SDL_RenderGeometry(renderer, nullptr, vertices.data(), int(vertices.size()), shapes.indices().data(),
-                           shapes.indexCount());
-        if (c.clipped) Graphics::PopClipRect();
-        const auto reference = Frame();
-
-        EXPECT_EQ(Differences(drawn, reference), 0) << c.name;
-        Graphics::SetTarget(window->sdlRenderer(), window->pixelWidth(), window->pixelHeight());
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(canvas);
+    };
+    const Color white = Color::white(), half{1.f, 0.9f, 0.6f, 0.5f};
+    struct Case {
+        const char* name;
+        std::function<void(Mesh&)> build;
+        bool clipped = false;
+        bool solidTexture = false;
+    } cases[] = {
+        {"stretched image", [&](Mesh& m) { m.Quad({40.5f, 60.25f, 300.f, 170.f}, white, white); }},
+        {"image at its own size", [&](Mesh& m) { m.Quad({100.f, 500.f, 24.f, 16.f}, white, white); }},
+        {"faded image", [&](Mesh& m) { m.Quad({60.f, 200.f, 420.f, 260.f}, half, half); }},
+        {"image with a gradient tint", [&](Mesh& m) {
+             m.Quad({20.f, 300.f, 500.f, 300.f}, {1.f, 1.f, 1.f, 0.9f}, {0.4f, 0.6f, 1.f, 0.2f});
+         }},
+        {"sliced image", [&](Mesh& m) {
+             const float xs[] = {50.f, 62.f, 430.f, 442.f}, ys[] = {400.f, 412.f, 560.f, 572.f};
+             const float us[] = {0.f, 0.25f, 0.75f, 1.f};
+             for (int y = 0; y < 3; ++y)
+                 for (int x = 0; x < 3; ++x)
+                     m.Quad({xs[x], ys[y], xs[x + 1] - xs[x], ys[y + 1] - ys[y]}, white, white, {us[x], us[y]},
+                            {us[x + 1], us[y + 1]});
+         }},
+        {"overlapping images", [&](Mesh& m) {
+             for (int i = 0; i < 5; ++i) m.Quad({80.f + 37.f * float(i), 620.f + 21.f * float(i), 140.f, 90.f}, half, white);
+         }},
+        {"turned image", [&](Mesh& m) {
+             const Vector2 c{270.f, 480.f};
+             const Vector2 corners[] = {{-150.f, -60.f}, {150.f, -60.f}, {150.f, 60.f}, {-150.f, 60.f}};
+             const Vector2 uvs[] = {{0.f, 0.f}, {1.f, 0.f}, {1.f, 1.f}, {0.f, 1.f}};
+             for (int i = 0; i < 4; ++i) {
+                 const Vector2 p = corners[i];
+                 m.vertices.push_back({{c.x + p.x * 0.9f - p.y * 0.43f, c.y + p.x * 0.43f + p.y * 0.9f}, half, uvs[i]});
+             }
+             m.indices = {0, 1, 2, 0, 2, 3};
+         }},
+        {"clipped images", [&](Mesh& m) {
+             for (int i = 0; i < 3; ++i) m.Quad({150.f + 60.f * float(i), 300.f, 120.f, 150.f}, white, half);
+         }, true},
+        {"tiny images", [&](Mesh& m) {
+             for (int i = 0; i < 60; ++i)
+                 m.Quad({100.f + float(i % 10) * 3.7f, 800.f + float(i / 10) * 2.9f, 1.f + float(i % 4) * 0.6f,
+                         1.5f + float(i % 3) * 0.4f}, half, white);
+         }},
+        {"see-through tint over an opaque image", [&](Mesh& m) { m.Quad({30.f, 90.f, 250.f, 330.f}, half, white); },
+         false, true},
+    };
+    for (const Case& c : cases) {
+        Mesh mesh;
+        c.build(mesh);
+        ExpectSdlPixels(c.name, mesh.vertices, mesh.indices, c.solidTexture ? opaque.get() : see.get(), c.clipped);
     }
 }
 

@@ -1,0 +1,109 @@
+#include "engine/render/TranslucentImages.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/render/Texture.h"
+
+namespace Engine {
+
+bool TranslucentImages::IsQuad(std::size_t first) const {
+    if (3 * (first + 2) > _indices.size()) return false;
+    const SDL_Vertex& v0 = _vertices[std::size_t(_indices[3 * first])];
+    float x0 = v0.position.x, x1 = x0, y0 = v0.position.y, y1 = y0;
+    auto each = [&](auto f) {
+        for (std::size_t i = 3 * first; i < 3 * (first + 2); ++i) f(_vertices[std::size_t(_indices[i])]);
+    };
+    bool uniform = true;
+    each([&](const SDL_Vertex& v) {
+        uniform = uniform && v.color.r == v0.color.r && v.color.g == v0.color.g && v.color.b == v0.color.b &&
+                  v.color.a == v0.color.a;
+        x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+        y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+    });
+    bool corners = uniform && x0 < x1 && y0 < y1;
+    each([&](const SDL_Vertex& v) {
+        corners = corners && (v.position.x == x0 || v.position.x == x1) && (v.position.y == y0 || v.position.y == y1);
+    });
+    return corners;
+}
+
+void TranslucentImages::DrawDirect(std::size_t first, std::size_t end) const {
+    if (end > first)
+        SDL_RenderGeometry(_renderer, _handle, _vertices.data(), int(_vertices.size()), _indices.data() + 3 * first,
+                           int(3 * (end - first)));
+}
+
+void TranslucentImages::DrawQuad(SDL_Texture* stretch, RenderTexture& picture, std::size_t first, SDL_Rect clip) {
+    std::array<SDL_Vertex, 6> corners;
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        corners[i] = _vertices[std::size_t(_indices[3 * first + i])];
+        corners[i].color = {0xff, 0xff, 0xff, 0xff};
+        x0 = std::min(x0, corners[i].position.x), x1 = std::max(x1, corners[i].position.x);
+        y0 = std::min(y0, corners[i].position.y), y1 = std::max(y1, corners[i].position.y);
+    }
+    SDL_Rect box;
+    box.x = std::max(clip.x, int(std::floor(x0)));
+    box.y = std::max(clip.y, int(std::floor(y0)));
+    box.w = std::min(clip.x + clip.w, int(std::ceil(x1)) + 1) - box.x;
+    box.h = std::min(clip.y + clip.h, int(std::ceil(y1)) + 1) - box.y;
+    if (box.w <= 0 || box.h <= 0) return;
+    if (!stretch || !picture.Begin()) {
+        DrawDirect(first, first + 2);
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
+    SDL_RenderFillRect(_renderer, &box);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(stretch, SDL_BLENDMODE_NONE);
+    SDL_RenderGeometry(_renderer, stretch, corners.data(), int(corners.size()), nullptr, 0);
+    SDL_SetTextureBlendMode(stretch, SDL_BLENDMODE_BLEND);
+    picture.End();
+    const SDL_Color c = _vertices[std::size_t(_indices[3 * first])].color;
+    picture.Blend(box, std::uint32_t(c.r) << 24 | std::uint32_t(c.g) << 16 | std::uint32_t(c.b) << 8 | c.a);
+}
+
+void TranslucentImages::DrawOpaqueQuad(const Texture& texture, std::size_t first) {
+    const SDL_Color c = _vertices[std::size_t(_indices[3 * first])].color;
+    SDL_Texture* stretch = c.r == 0xff && c.g == 0xff && c.b == 0xff ? texture.stretchHandle(_renderer) : nullptr;
+    if (!stretch) {
+        DrawDirect(first, first + 2);
+        return;
+    }
+    SDL_SetTextureBlendMode(stretch, SDL_BLENDMODE_NONE);
+    SDL_RenderGeometry(_renderer, stretch, _vertices.data(), int(_vertices.size()), _indices.data() + 3 * first, 6);
+}
+
+void TranslucentImages::Draw(SDL_Renderer* renderer, const Texture& texture, std::span<const SDL_Vertex> vertices,
+                             std::span<const int> indices, bool opaqueOnArgb, Rect clip, int width, int height) {
+    _renderer = renderer;
+    _handle = texture.handle(renderer);
+    _vertices = vertices;
+    _indices = indices;
+    const int clipX0 = std::max(0, int(std::floor(clip.x))), clipY0 = std::max(0, int(std::floor(clip.y)));
+    const int clipX1 = std::min(width, int(std::ceil(clip.xMax()))), clipY1 = std::min(height, int(std::ceil(clip.yMax())));
+    const SDL_Rect pixels{clipX0, clipY0, clipX1 - clipX0, clipY1 - clipY0};
+    const std::size_t triangles = indices.size() / 3;
+    std::size_t run = 0, t = 0;
+    while (t < triangles) {
+        if (!IsQuad(t)) {
+            ++t;
+            continue;
+        }
+        DrawDirect(run, t);  // in order with the quads around them
+        const SDL_Color c = vertices[std::size_t(indices[3 * t])].color;
+        if (opaqueOnArgb) DrawOpaqueQuad(texture, t);
+        else if (c.r == 0xff && c.g == 0xff && c.b == 0xff && c.a == 0xff) DrawQuad(_handle, _texels, t, pixels);
+        else DrawQuad(texture.stretchHandle(renderer), _picture, t, pixels);
+        t += 2;
+        run = t;
+    }
+    DrawDirect(run, triangles);
+    _vertices = {};
+    _indices = {};
+}
+
+}  // namespace Engine
