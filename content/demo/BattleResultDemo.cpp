@@ -1,5 +1,6 @@
 #include "content/demo/BattleResultDemo.h"
 
+#include "content/field/BoardBuilder.h"
 #include "content/field/BoardLayout.h"
 #include "content/field/BoardPictures.h"
 #include "content/result/BattleResultPopupTemplate.h"
@@ -7,7 +8,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
 #include "engine/render/world/Camera.h"
-#include "engine/render/world/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/core/Canvas.h"
 #include "engine/ui/core/RectTransform.h"
@@ -27,23 +27,9 @@ namespace {
 
 using namespace Engine;
 
-constexpr Color kSky{0.13f, 0.15f, 0.22f, 1.f};
-
 void BuildWorld(Transform* root) {
-    auto* go = GameObject::Create("Camera", root);
-    go->SetTag("MainCamera");
-    go->transform()->SetLocalPosition(BoardLayout::s_cameraPosition);
-    auto* camera = go->AddComponent<Camera>();
-    camera->SetOrthographicSize(BoardLayout::s_orthographicSize);
-    camera->SetBackgroundColor(kSky);
-
-    auto* background = GameObject::Create("Background", root);
-    background->transform()->SetLocalPosition({BoardLayout::s_cameraPosition.x, BoardLayout::s_cameraPosition.y, 0.f});
-    auto* picture = background->AddComponent<SpriteRenderer>();
-    picture->SetSize(BoardPictures::s_backgroundSize);
-    picture->SetSortingOrder(BoardLayout::s_orderBackground);
-    picture->SetTexture(BoardPictures::Backgrounds().front().get());
-
+    BoardBuilder::BuildCamera(root);
+    BoardBuilder::BuildBackground(root, BoardPictures::Backgrounds().front().get());
     BattleResultPopupTemplate::AddCelebration(root, BoardLayout::s_celebration);
 }
 

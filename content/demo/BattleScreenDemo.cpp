@@ -3,13 +3,12 @@
 #include <vector>
 
 #include "content/battle/BattleScreen.h"
-#include "content/field/BoardLayout.h"
+#include "content/field/BoardBuilder.h"
 #include "content/field/BoardPictures.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
 #include "engine/render/world/Camera.h"
-#include "engine/render/world/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/core/Canvas.h"
 #include "engine/ui/core/RectTransform.h"
@@ -27,21 +26,9 @@ namespace {
 using namespace Engine;
 using Quorix::Framework::StaticBus;
 
-constexpr Color kSky{0.13f, 0.15f, 0.22f, 1.f};
-
 void BuildScene(GameObject& root) {
-    auto* go = GameObject::Create("Camera", root.transform());
-    go->SetTag("MainCamera");
-    go->transform()->SetLocalPosition(BoardLayout::s_cameraPosition);
-    auto* camera = go->AddComponent<Camera>();
-    camera->SetOrthographicSize(BoardLayout::s_orthographicSize);
-    camera->SetBackgroundColor(kSky);
-    auto* background = GameObject::Create("Background", root.transform());
-    background->transform()->SetLocalPosition({0.f, BoardLayout::s_cameraPosition.y, 0.f});
-    auto* picture = background->AddComponent<SpriteRenderer>();
-    picture->SetSize(BoardPictures::s_backgroundSize);
-    picture->SetSortingOrder(BoardLayout::s_orderBackground);
-    picture->SetTexture(BoardPictures::Backgrounds().back().get());
+    BoardBuilder::BuildCamera(root.transform());
+    BoardBuilder::BuildBackground(root.transform(), BoardPictures::Backgrounds().back().get());
 
     // The saved level, played as a boss level of three waves.
     auto progress = std::make_shared<Game::BattleProgressValues>();

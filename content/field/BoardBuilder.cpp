@@ -63,6 +63,12 @@ void BoardBuilder::BuildFieldRenderer(Transform* root) {
     go->AddComponent<Game::FieldRenderer>(grid, background, BoardPictures::Backgrounds());
 }
 
+void BoardBuilder::BuildBackground(Transform* root, std::shared_ptr<const Texture> picture) {
+    Picture(root, "Background", BoardLayout::s_cameraPosition.xy(), BoardPictures::s_backgroundSize,
+            BoardLayout::s_orderBackground)
+        ->SetTexture(std::move(picture));
+}
+
 Game::FieldManager* BoardBuilder::BuildBoard(Transform* root) {
     auto* enemy = GameObject::Create("SlotEnemy", root);
     enemy->transform()->SetLocalPosition({BoardLayout::s_enemyCenter.x, BoardLayout::s_enemyCenter.y, 0.f});

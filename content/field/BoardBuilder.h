@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/core/Transform.h"
+#include "engine/render/Texture.h"
 #include "engine/render/world/Camera.h"
 #include "game/field/board/FieldManager.h"
 
@@ -15,6 +18,8 @@ public:
 
     static Engine::Camera* BuildCamera(Engine::Transform* root);
     static void BuildFieldRenderer(Engine::Transform* root);
+    // A board background picture alone, for scenes that show the meadow without the board.
+    static void BuildBackground(Engine::Transform* root, std::shared_ptr<const Engine::Texture> picture);
     // The board object "FieldManager" with both grids and its FieldSpawner.
     static Game::FieldManager* BuildBoard(Engine::Transform* root);
 };
