@@ -29,7 +29,7 @@ public:
     // framed with room for the interface's strips (in a 9:16 window exactly the view above); the
     // battle, without the strips, closes in on both grids; the end view steps back over them.
     static constexpr Engine::Rect s_boundsStart{-5.2875f, -9.5f, 10.575f, 18.8f};
-    static constexpr Engine::Rect s_boundsBattle{-4.6f, -8.3f, 9.2f, 16.4f};
+    static constexpr Engine::Rect s_boundsBattle{-4.6f, -10.3f, 9.2f, 16.4f};
     static constexpr Engine::Rect s_boundsBattleEnd{-5.f, -9.f, 10.f, 18.f};
     static constexpr float s_cameraMoveDuration = 0.5f;
     // Where the win celebration bursts: over the enemy half, where the last wave fell.
