@@ -5,14 +5,16 @@ mv_packages=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libbox2d-dev libcurl4-openssl-dev nlohmann-json3-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libsqlite3-dev
   fonts-dejavu-core fonts-droid-fallback
 )
 
+# Extra packages one command needs beyond the build (./test: the browser of the dashboard test) are
+# given as arguments.
 mv_install_deps() {
   local missing=()
   local p
-  for p in "${mv_packages[@]}"; do
+  for p in "${mv_packages[@]}" "$@"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
       missing+=("$p")
     fi
