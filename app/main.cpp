@@ -18,6 +18,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/storage/Storage.h"
 #include "framework/singleton/AssetSingletonRegistry.h"
+#include "services/boot/ServiceEndpoint.h"
 
 namespace {
 
@@ -84,6 +85,7 @@ int main(int argc, char** argv) {
 
     Content::RegisterAll();
     Content::SetArenaFile(options.arena);
+    Quorix::Sdk::ServiceEndpoint::SetOverride(options.server);
     Content::InstallStartupHooks();
     int first = options.scene.empty() ? 0 : SceneManager::GetBuildIndex(options.scene);
     if (first < 0 || first >= SceneManager::sceneCountInBuildSettings()) {

@@ -10,11 +10,13 @@
 #include "content/field/GameScene.h"
 #include "content/popup/PopupTemplates.h"
 #include "content/result/BattleResultPopupTemplate.h"
+#include "content/splash/SplashSceneTemplate.h"
 
 namespace Content {
 
 void RegisterAll() {
     // The first scene of the build list is the one the game starts in.
+    SplashSceneTemplate::Register();
     RegisterGameScene();
     RegisterDemoScene();
     RegisterAdsDemo();

@@ -5,6 +5,7 @@
 #include "content/demo/AdsDemoWallet.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "services/boot/SplashScene.h"
 #include "engine/core/Templates.h"
 #include "engine/render/world/Camera.h"
 #include "engine/ui/controls/Button.h"
@@ -97,7 +98,11 @@ void Build(GameObject& root) {
 
 void RegisterAdsDemo() {
     Templates::Register("AdsDemoScene", &Build);
-    SceneManager::RegisterScene("AdsDemo", [](Scene&) { Templates::Instantiate("AdsDemoScene"); });
+    // A demo of the ads needs the services, so it boots them as the splash does.
+    SceneManager::RegisterScene("AdsDemo", [](Scene&) {
+        Quorix::Sdk::SplashScene::GameInit();
+        Templates::Instantiate("AdsDemoScene");
+    });
 }
 
 }  // namespace Content

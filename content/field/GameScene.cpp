@@ -30,6 +30,8 @@
 #include "game/battle/camera/CameraManager.h"
 #include "game/battle/camera/CameraShake.h"
 #include "game/battle/flow/BattleManager.h"
+#include "game/level/download/CSVLevelDownloader.h"
+#include "game/level/download/CSVWaveDownloader.h"
 #include "game/core/ads/AdsRewardLink.h"
 #include "game/core/pool/GamePool.h"
 #include "game/field/board/FieldManager.h"
@@ -133,6 +135,9 @@ void BuildGame(GameObject& root, bool useWaveConfig) {
     root.AddComponent<BattleDump>(camera)->SetBattleManager(battle);
     BoosterTemplates::BuildRocketBullseye(root.transform());
     HomeScreen::Build(root);
+    // Newer tables from the game server (nothing happens offline).
+    GameObject::Create("CSVLevelDownloader", root.transform())->AddComponent<Game::CSVLevelDownloader>();
+    GameObject::Create("CSVWaveDownloader", root.transform())->AddComponent<Game::CSVWaveDownloader>();
 }
 
 }  // namespace

@@ -21,7 +21,8 @@ bool ParseSize(std::string_view v, int& w, int& h) {
 
 std::string LaunchOptions::Usage() {
     return "usage: merge-vanguard [--help] [--headless] [--script FILE] [--fixed-dt SECONDS] [--window WxH]\n"
-           "                      [--scene NAME] [--seed N] [--data-dir DIR] [--assets DIR] [--arena FILE]\n";
+           "                      [--scene NAME] [--seed N] [--data-dir DIR] [--assets DIR] [--arena FILE]\n"
+           "                      [--server URL]\n";
 }
 
 std::string LaunchOptions::Help() {
@@ -36,7 +37,9 @@ std::string LaunchOptions::Help() {
            "  --seed N           seed of the game's random generator, to replay a session\n"
            "  --data-dir DIR     folder for saves, preferences and the log (default: XDG data home)\n"
            "  --assets DIR       folder of the shipped assets (default: found beside the executable)\n"
-           "  --arena FILE       units the scene \"BattleArena\" stages (JSON: players and enemies, slot and id)\n";
+           "  --arena FILE       units the scene \"BattleArena\" stages (JSON: players and enemies, slot and id)\n"
+           "  --server URL       the game server to report to and fetch remote values and tables from\n"
+           "                     (default: serverUrl of the service configuration; neither: offline)\n";
 }
 
 bool LaunchOptions::Parse(int argc, char** argv, std::string& error) {
@@ -90,6 +93,13 @@ bool LaunchOptions::Parse(int argc, char** argv, std::string& error) {
         } else if (arg == "--assets") {
             if (!takeValue(v) || !folder(v)) return false;
             assetsDir = v;
+        } else if (arg == "--server") {
+            if (!takeValue(v)) return false;
+            if (!v.starts_with("http://") && !v.starts_with("https://")) {
+                error = "--server needs an http:// or https:// URL, got '" + std::string(v) + "'";
+                return false;
+            }
+            server = v;
         } else if (arg == "--arena") {
             if (!takeValue(v)) return false;
             arena = v;

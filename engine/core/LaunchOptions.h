@@ -15,6 +15,7 @@ struct LaunchOptions {
     std::string dataDir;     // persistent-data directory override
     std::string assetsDir;   // assets root override
     std::string arena;       // units the scene "BattleArena" stages
+    std::string server;      // base URL of the game server, overriding the service configuration's
     std::optional<std::uint64_t> seed;
     int windowWidth = 540;
     int windowHeight = 960;

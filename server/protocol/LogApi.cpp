@@ -2,6 +2,7 @@
 
 #include "server/HttpLib.h"
 
+#include <algorithm>
 #include <ctime>
 #include <optional>
 

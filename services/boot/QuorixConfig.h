@@ -29,6 +29,8 @@ struct QuorixConfig {
     std::string attributionEventShowInterstitial;
     std::string attributionEventShowRewarded;
     std::string attributionEventCompleteRewarded;
+    // Base URL of our game server (log records, remote values, tables); empty: the game stays offline.
+    std::string serverUrl;
     // The test ad network: seconds per load, share of loads that fill, share of shows that fail.
     float adTestLoadSeconds = 1.f;
     float adTestFillRate = 1.f;
@@ -64,6 +66,7 @@ struct QuorixConfig {
         v("attributionEventShowInterstitial", attributionEventShowInterstitial);
         v("attributionEventShowRewarded", attributionEventShowRewarded);
         v("attributionEventCompleteRewarded", attributionEventCompleteRewarded);
+        v("serverUrl", serverUrl);
         v("adTestLoadSeconds", adTestLoadSeconds);
         v("adTestFillRate", adTestFillRate);
         v("adTestDisplayFailRate", adTestDisplayFailRate);

@@ -1,5 +1,6 @@
 #include "services/remote/RemoteConfig.h"
 
+#include <charconv>
 #include <exception>
 
 #include "engine/core/Log.h"
@@ -41,6 +42,39 @@ std::optional<T> NullableFromJson(const nlohmann::json& value) {
 RemoteConfig& RemoteConfig::CONFIG() {
     static RemoteConfig s_config;
     return s_config;
+}
+
+std::optional<RemoteConfig> RemoteConfig::FromValues(const std::map<std::string, std::string>& values,
+                                                     std::string& error) {
+    RemoteConfig config;
+    const auto number = [&](const char* key, int& field) {
+        const auto it = values.find(key);
+        if (it == values.end()) return true;
+        std::string_view text = Trim(it->second);
+        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), field);
+        if (!text.empty() && ec == std::errc() && end == text.data() + text.size()) return true;
+        error = std::string(key) + " \"" + it->second + "\" is not a whole number";
+        return false;
+    };
+    const auto text = [&](const char* key, std::string& field) {
+        if (const auto it = values.find(key); it != values.end()) field = it->second;
+    };
+    if (!number("appVersion", config.appVersion) || !number("waveConfigVersion", config.waveConfigVersion))
+        return std::nullopt;
+    text("adsConfigStr", config.adsConfigStr);
+    text("blockAdsStr", config.blockAdsStr);
+    text("adsRewardConfigStr", config.adsRewardConfigStr);
+    text("battleResultFactorStr", config.battleResultFactorStr);
+    return config;
+}
+
+nlohmann::json RemoteConfig::ToJson() const {
+    return {{"appVersion", appVersion},
+            {"adsConfigStr", adsConfigStr},
+            {"blockAdsStr", blockAdsStr},
+            {"adsRewardConfigStr", adsRewardConfigStr},
+            {"waveConfigVersion", waveConfigVersion},
+            {"battleResultFactorStr", battleResultFactorStr}};
 }
 
 void RemoteConfig::DecodeData() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -28,6 +29,13 @@ struct RemoteConfig {
 
     // The current record; a load assigns a new one.
     static RemoteConfig& CONFIG();
+
+    // A fresh record (the defaults) with every value whose key names a text or number field set, as
+    // a JSON reader fills a record from an object of texts; other keys are ignored. Nothing, with
+    // `error` set, when a number field's text is not a whole number: the whole load fails then.
+    static std::optional<RemoteConfig> FromValues(const std::map<std::string, std::string>& values, std::string& error);
+    // The remote fields (texts and numbers), for the load's log line.
+    nlohmann::json ToJson() const;
 
     // Decodes each non-empty text into its record, each on its own: a text that is not JSON, or
     // JSON of the wrong shape, logs the error and leaves that record at its fallback.

@@ -14,6 +14,7 @@
 #include "game/battle/flow/BattleStatic.h"
 #include "game/core/data/DataBattle.h"
 #include "game/core/events/battle/EventBattleInit.h"
+#include "game/core/boot/GameHelper.h"
 #include "game/core/events/battle/EventBattleResult.h"
 #include "game/core/events/battle/EventBattleStart.h"
 #include "game/core/registry/FactoryConfig.h"
@@ -40,6 +41,8 @@ void BattleManager::Awake() {
     StaticBus<EventBattleInit>::Subscribe(this, &BattleManager::StaticBus_BattleInit);
     StaticBus<EventBattleResult>::Subscribe(this, &BattleManager::StaticBus_BattleResult);
 }
+
+void BattleManager::Start() { GameHelper::LogLevelPlay(BattleStatic::index); }
 
 void BattleManager::OnDestroy() {
     StaticBus<EventBattleInit>::Unsubscribe(this, &BattleManager::StaticBus_BattleInit);
@@ -72,6 +75,10 @@ void BattleManager::StaticBus_BattleResult(const EventBattleResult& e) {
 }
 
 void BattleManager::SaveResult(bool isWin) {
+    if (isWin)
+        GameHelper::LogLevelWin(BattleStatic::index);
+    else
+        GameHelper::LogLevelLose(BattleStatic::index);
     if (isWin) {
         DataBattle::index().SetValue(DataBattle::index().value() + 1);
         DataBattle::SetLoseStreak(0);

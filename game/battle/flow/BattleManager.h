@@ -34,6 +34,8 @@ public:
 
 protected:
     void Awake() override;
+    // Logs the level start.
+    void Start() override;
     void OnDestroy() override;
 
 private:

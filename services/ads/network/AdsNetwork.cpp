@@ -5,6 +5,8 @@
 
 #include "engine/core/Log.h"
 #include "platform/ads/AdNetwork.h"
+#include "platform/remote/RemoteConfigService.h"
+#include "services/analytics/AttributionManager.h"
 #include "services/ads/QuorixAppOpenManager.h"
 #include "services/boot/QuorixConfig.h"
 
@@ -49,12 +51,24 @@ AdsNetwork::AdsNetwork() {
     settings.fillRate = config.adTestFillRate;
     settings.displayFailRate = config.adTestDisplayFailRate;
     AdNetwork::SetSettings(settings);
+    for (AdFormat format : {AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::Banner, AdFormat::AppOpen})
+        Subscribe(AdNetwork::Callbacks(format).onAdRevenuePaid, [](Unit, const AdInfo& info) { OnAdRevenuePaidEvent(info); });
     AdNetwork::SetSdkKey(config.adSdkKey);
     AdNetwork::InitializeSdk([this] { SdkInitialized(); });
 }
 
 AdsNetwork::~AdsNetwork() {
     for (const auto& unsubscribe : _unsubscribe) unsubscribe();
+}
+
+void AdsNetwork::OnAdRevenuePaidEvent(const AdInfo& info) {
+    Platform::RemoteConfigService::LogEvent("ad_impression", {{"ad_platform", std::string(kAdPlatform)},
+                                                              {"ad_source", info.networkName},
+                                                              {"ad_unit_name", info.adUnitId},
+                                                              {"ad_format", info.adFormat},
+                                                              {"value", info.revenue},
+                                                              {"currency", std::string("USD")}});
+    AttributionManager::AdRevenue(info);
 }
 
 void AdsNetwork::SdkInitialized() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ads/AdInfo.h"
 #include "services/ads/IAdsManager.h"
 #include "services/ads/network/AdsLoadRetry.h"
 
@@ -45,7 +46,12 @@ public:
     bool hasTopBanner() const { return _hasTopBanner; }
     bool hasBottomBanner() const { return _hasBottomBanner; }
 
+    // The mediation platform's name in every "ad_impression" event.
+    static constexpr const char* kAdPlatform = "TestMediation";
+
 private:
+    // A paid impression of any format, to the analytics and attribution services.
+    static void OnAdRevenuePaidEvent(const Platform::AdInfo& info);
     void SdkInitialized();
     void InitializeInterstitial();
     void InitializeRewarded();
