@@ -49,7 +49,8 @@ bool AdminAuth::IsAuthorized(const httplib::Request& req) const {
     if (!enabled()) return false;
     const std::string authorization = req.get_header_value("Authorization");
     if (authorization.starts_with("Bearer ")) return IsTokenRight(std::string_view(authorization).substr(7));
-    const std::string_view cookie = CookieValue(req.get_header_value("Cookie"), kCookie);
+    const std::string header = req.get_header_value("Cookie");
+    const std::string_view cookie = CookieValue(header, kCookie);
     return !cookie.empty() && ConstantTimeEquals(cookie, _sessionKey);
 }
 

@@ -52,6 +52,15 @@ bool CheckNames(const httplib::Request& req, httplib::Response& res, std::size_t
     return true;
 }
 
+// The request's decoded pairs once its `names` path parts are valid names; else answers 400.
+std::optional<Pairs> Parsed(const httplib::Request& req, httplib::Response& res, std::size_t names) {
+    if (!CheckNames(req, res, names)) return std::nullopt;
+    std::string reason;
+    auto pairs = DecodedQuery(req, reason);
+    if (!pairs) ApiResponse::BadRequest(res, reason);
+    return pairs;
+}
+
 const json* Find(const Pairs& pairs, std::string_view key) {
     for (const auto& [k, v] : pairs)
         if (k == key) return &v;
@@ -74,10 +83,8 @@ bool LogApi::IsName(const std::string& text) {
 
 void LogApi::Install(httplib::Server& http, Database& db, std::string redirect) {
     http.Get(R"(/session_start/([^/]+)/([^/]+))", [&db, redirect](const httplib::Request& req, httplib::Response& res) {
-        if (!CheckNames(req, res, 2)) return;
-        std::string reason;
-        const auto pairs = DecodedQuery(req, reason);
-        if (!pairs) return ApiResponse::BadRequest(res, reason);
+        const auto pairs = Parsed(req, res, 2);
+        if (!pairs) return;
         const json* version = Find(*pairs, "version");
         const json* platform = Find(*pairs, "platform");
         if (!version || !version->is_number_integer() || !platform || !platform->is_number_integer())
@@ -91,10 +98,8 @@ void LogApi::Install(httplib::Server& http, Database& db, std::string redirect) 
     });
 
     http.Get(R"(/log/([^/]+)/([^/]+)/([^/]+))", [&db](const httplib::Request& req, httplib::Response& res) {
-        if (!CheckNames(req, res, 3)) return;
-        std::string reason;
-        const auto pairs = DecodedQuery(req, reason);
-        if (!pairs) return ApiResponse::BadRequest(res, reason);
+        const auto pairs = Parsed(req, res, 3);
+        if (!pairs) return;
         LogRecord record;
         record.app = req.matches[1];
         record.client = req.matches[2];
@@ -110,19 +115,15 @@ void LogApi::Install(httplib::Server& http, Database& db, std::string redirect) 
     });
 
     http.Get(R"(/set/([^/]+)/([^/]+))", [&db](const httplib::Request& req, httplib::Response& res) {
-        if (!CheckNames(req, res, 2)) return;
-        std::string reason;
-        const auto pairs = DecodedQuery(req, reason);
-        if (!pairs) return ApiResponse::BadRequest(res, reason);
+        const auto pairs = Parsed(req, res, 2);
+        if (!pairs) return;
         db.SetProperties(req.matches[1], req.matches[2], *pairs);
         ApiResponse::Ok(res);
     });
 
     http.Get(R"(/get/([^/]+)/([^/]+))", [&db](const httplib::Request& req, httplib::Response& res) {
-        if (!CheckNames(req, res, 2)) return;
-        std::string reason;
-        const auto pairs = DecodedQuery(req, reason);
-        if (!pairs) return ApiResponse::BadRequest(res, reason);
+        const auto pairs = Parsed(req, res, 2);
+        if (!pairs) return;
         const json* keys = Find(*pairs, "keys");
         if (!keys || !keys->is_array()) return ApiResponse::BadRequest(res, "get needs keys as a text list (_S…)");
         std::vector<std::string> names;

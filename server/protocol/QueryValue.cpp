@@ -47,7 +47,10 @@ std::optional<json> Scalar(char type, std::string_view text) {
 std::optional<json> QueryValue::Decode(std::string_view raw) {
     if (raw.size() >= 2 && raw[0] == '_') {
         const char type = raw[1];
-        const std::string_view body = raw.substr(2);
+        // Numbers go unescaped, but a proxy may have escaped them (or a list's ";") on the way.
+        const std::optional<std::string> decoded = type == 'S' ? std::string(raw.substr(2)) : QueryString::Decode(raw.substr(2));
+        if (!decoded) return std::nullopt;
+        const std::string_view body = *decoded;
         if (type == 'i' || type == 'f' || type == 'b' || type == 'l' || type == 'd') return Scalar(type, body);
         if (type == 'I' || type == 'F' || type == 'B' || type == 'L' || type == 'D' || type == 'S') {
             json list = json::array();

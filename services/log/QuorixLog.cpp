@@ -115,6 +115,10 @@ void QuorixLog::Request(const std::string& url, std::function<void(const std::op
     Engine::WebRequest::Get(url, {}, kRequestTimeoutSeconds, Engine::Ref<Engine::EngineObject>(this),
                             [this, done = std::move(done)](const Engine::WebResponse& response) {
                                 if (!response.ok) return done(std::nullopt);
+                                if (response.body.size() > kMaxResponseBytes) {
+                                    Engine::Log::Warning("QuorixLog: answer from " + response.url + " is too long");
+                                    return done(std::nullopt);
+                                }
                                 Debug(response.body);
                                 auto body = nlohmann::json::parse(response.body, nullptr, false);
                                 if (body.is_discarded()) {

@@ -29,6 +29,8 @@ public:
     static constexpr float LOG_RETRY_TIME = 2.f;
     static constexpr int MAX_LOG_RETRIES = 5;
     static constexpr float kRequestTimeoutSeconds = 10.f;
+    // The server's answers are a few members; anything longer is not read, so parsing never holds a frame.
+    static constexpr std::size_t kMaxResponseBytes = 64 * 1024;
     // A server that keeps redirecting is given a rest of SESSION_START_RETRY_TIME after this many.
     static constexpr int kMaxRedirectsInARow = 5;
     static constexpr const char* kDebugToken = "lumo";

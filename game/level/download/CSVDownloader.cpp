@@ -58,9 +58,12 @@ void CSVDownloader::LoadCSVWave(std::function<void(bool)> onComplete) {
     _request = Engine::WebRequest::Get(
         _urlWaveDefault, {{"Content-Type", "application"}}, kTimeoutSeconds, Engine::Ref<Engine::EngineObject>(this),
         [this, onComplete = std::move(onComplete)](const Engine::WebResponse& response) {
-            if (!response.ok || response.body.empty()) {
+            if (!response.ok || response.body.empty() || response.body.size() > kMaxTableBytes) {
                 Engine::Log::Warning(_fileName + s_extension + ": download failed (" +
-                                     (response.ok ? std::string("empty answer") : response.error) + ")");
+                                     (!response.ok            ? response.error
+                                      : response.body.empty() ? std::string("empty answer")
+                                                              : std::string("answer longer than 1 MB")) +
+                                     ")");
                 return onComplete(false);
             }
             SaveData(response.body);

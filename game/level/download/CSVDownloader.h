@@ -18,6 +18,8 @@ class CSVDownloader : public Engine::Component {
 public:
     static constexpr const char* s_extension = ".csv";
     static constexpr float kTimeoutSeconds = 10.f;
+    // The shipped tables are about 10 KB; a longer answer is refused unread, so parsing never holds a frame.
+    static constexpr std::size_t kMaxTableBytes = 1 << 20;
 
     struct Settings {
         int versionDefault = 0;    // the version of the shipped table
