@@ -6,6 +6,7 @@
 #include "content/result/BattleResultPopupTemplate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "services/boot/SplashScene.h"
 #include "engine/core/Templates.h"
 #include "engine/render/world/Camera.h"
 #include "engine/tween/Tweens.h"
@@ -51,9 +52,15 @@ void BuildScene(GameObject& root, bool isWin) {
 void BattleResultDemo::Register() {
     Templates::Register("BattleResultDemoScene", [](GameObject& root) { BuildScene(root, true); });
     Templates::Register("BattleResultDemoLoseScene", [](GameObject& root) { BuildScene(root, false); });
-    SceneManager::RegisterScene("BattleResultDemo", [](Scene&) { Templates::Instantiate("BattleResultDemoScene"); });
-    SceneManager::RegisterScene("BattleResultDemoLose",
-                                [](Scene&) { Templates::Instantiate("BattleResultDemoLoseScene"); });
+    // The popup's claims are rewarded ads, so the demo boots the services as the splash does.
+    SceneManager::RegisterScene("BattleResultDemo", [](Scene&) {
+        Quorix::Sdk::SplashScene::GameInit();
+        Templates::Instantiate("BattleResultDemoScene");
+    });
+    SceneManager::RegisterScene("BattleResultDemoLose", [](Scene&) {
+        Quorix::Sdk::SplashScene::GameInit();
+        Templates::Instantiate("BattleResultDemoLoseScene");
+    });
 }
 
 void BattleResultDemo::Start() {

@@ -31,6 +31,7 @@
 #include "game/battle/camera/CameraShake.h"
 #include "game/battle/flow/BattleManager.h"
 #include "game/level/download/CSVLevelDownloader.h"
+#include "services/boot/SplashScene.h"
 #include "game/level/download/CSVWaveDownloader.h"
 #include "game/core/ads/AdsRewardLink.h"
 #include "game/core/pool/GamePool.h"
@@ -153,7 +154,11 @@ void RegisterGameScene() {
     Templates::Register("GameScene", [](GameObject& root) { BuildGame(root, false); });
     Templates::Register("GameWaveConfigScene", [](GameObject& root) { BuildGame(root, true); });
     SceneManager::RegisterScene("Game", [](Scene&) { Templates::Instantiate("GameScene"); });
-    SceneManager::RegisterScene("GameWaveConfig", [](Scene&) { Templates::Instantiate("GameWaveConfigScene"); });
+    // The wave-table game stands in for a build whose splash leads to it, so it runs with the services.
+    SceneManager::RegisterScene("GameWaveConfig", [](Scene&) {
+        Quorix::Sdk::SplashScene::GameInit();
+        Templates::Instantiate("GameWaveConfigScene");
+    });
 }
 
 }  // namespace Content

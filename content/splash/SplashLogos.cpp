@@ -21,6 +21,9 @@ constexpr Palette kPalettes[] = {
     {{0.16f, 0.52f, 0.40f, 1.f}, {0.82f, 0.86f, 0.90f, 1.f}, {0.96f, 0.98f, 0.96f, 1.f}, {0.22f, 0.28f, 0.26f, 1.f}},
 };
 
+constexpr float kSwordScale = 0.62f;
+constexpr float kSwordLift = 0.12f;
+
 std::uint32_t Pack(Color c) {
     auto channel = [](float v) { return std::uint32_t(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
     return channel(c.r) << 24 | channel(c.g) << 16 | channel(c.b) << 8 | channel(c.a);
@@ -59,9 +62,12 @@ std::shared_ptr<const Engine::Texture> Paint(const Palette& palette) {
             const float inner = Coverage(shield + 0.08f, pixel);
             const Color face = Color::Lerp(palette.shield, palette.shield.WithAlpha(1.f) * 0.7f, (1.f - p.y) * 0.4f);
             c = Color::Lerp(c, face.WithAlpha(1.f), inner);
+            // The swords, smaller than the shield and a little above its middle, so the hilts show.
+            const Vector2 q = (p - Vector2{0.f, kSwordLift}) * (1.f / kSwordScale);
             for (const Vector2 dir : {Vector2{0.7071f, 0.7071f}, Vector2{-0.7071f, 0.7071f}}) {
                 float hilt = 0.f;
-                const float blade = Sword(p, dir, hilt);
+                const float blade = Sword(q, dir, hilt) * kSwordScale;
+                hilt *= kSwordScale;
                 c = Color::Lerp(c, palette.blade, Coverage(blade, pixel) * inner);
                 c = Color::Lerp(c, palette.hilt, Coverage(hilt, pixel) * inner);
             }

@@ -19,6 +19,12 @@ constexpr int kDaysShown = 14;
 
 std::int64_t Now() { return std::int64_t(std::time(nullptr)); }
 
+// A field of a multipart form (the table upload: a form-encoded body is capped at 8 KB by the HTTP
+// library, shorter than a table) or of a form-encoded one.
+std::string Field(const httplib::Request& req, const char* name) {
+    return req.has_file(name) ? req.get_file_value(name).content : req.get_param_value(name);
+}
+
 DashboardData Gather(Database& db) {
     DashboardData d;
     d.days = db.Days(kDaysShown);
@@ -100,8 +106,10 @@ void Dashboard::Install(httplib::Server& http, Database& db, const AdminAuth& au
     });
     http.Post("/dashboard/table", [&db, &auth, &tables](const httplib::Request& req, httplib::Response& res) {
         if (!Authorised(auth, req, res)) return;
-        const std::string kind = req.get_param_value("kind");
-        std::string csv = req.get_param_value("csv");
+        const std::string kind = Field(req, "kind");
+        // A chosen file wins over the text field.
+        std::string csv = Field(req, "file");
+        if (csv.empty()) csv = Field(req, "csv");
         std::erase(csv, '\r');  // browsers send a textarea's lines with CRLF
         if (!TableCheck::IsKind(kind)) return Page(res, db, "", "kind takes level or wave");
         if (std::string problems = tables.Problems(kind, csv); !problems.empty())

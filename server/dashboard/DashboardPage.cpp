@@ -19,7 +19,7 @@ th:first-child,td:first-child{text-align:left}th{background:#f6f6f8}
 .bar.lose{background:#c0504d}.notice{background:#e4f3df;padding:8px 24px;margin:0}
 .problems{background:#fbe3e2;padding:8px 24px;margin:0;white-space:pre-wrap;font-family:monospace}
 input[type=text]{width:100%;box-sizing:border-box;font-family:monospace}textarea{width:100%;height:140px;font-family:monospace}
-.empty{color:#888;font-style:italic}
+.empty{color:#888;font-style:italic}#remote td:nth-child(2){width:65%}
 )CSS";
 
 std::string Num(std::int64_t n) { return std::to_string(n); }
@@ -96,8 +96,10 @@ void Tables(std::string& out, const DashboardData& d) {
            Num(d.levelVersion) + " and wave table version " + Num(d.waveVersion) +
            ". A new table is checked as mv-table-check checks it; a wave table also raises the remote "
            "value waveConfigVersion, so players fetch it.</p>"
-           "<form id=\"table-upload\" method=\"post\" action=\"/dashboard/table\"><p><select name=\"kind\">"
+           "<form id=\"table-upload\" method=\"post\" action=\"/dashboard/table\" enctype=\"multipart/form-data\">"
+           "<p><select name=\"kind\">"
            "<option value=\"level\">Level table</option><option value=\"wave\">Wave table</option></select></p>"
+           "<p><input type=\"file\" name=\"file\" accept=\".csv,text/csv\"> or paste it:</p>"
            "<textarea name=\"csv\" placeholder=\"CSV text\"></textarea><p><button>Check and upload</button></p>"
            "</form></section>";
 }

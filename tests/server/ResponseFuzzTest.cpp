@@ -5,6 +5,7 @@
 
 #include "../engine/WebTestServer.h"
 #include "ServerFixture.h"
+#include "engine/web/WebRequest.h"
 #include "game/core/data/DataConfigLevel.h"
 #include "game/level/download/CSVLevelDownloader.h"
 #include "game/level/download/CSVWaveDownloader.h"
@@ -131,9 +132,11 @@ TEST_F(DownloaderTest, TheVersionRulesDecideWhatIsFetched) {
             Game::DataConfigLevel::SetData("stale");
             Engine::GameObject::Create("Levels")->AddComponent<Game::CSVLevelDownloader>();
         }
-        RunFor(0.5);
+        const auto settle = [] { RunUntil([] { return Engine::WebRequest::pendingCount() == 0; }, 5, 0.02f); };
+        RunFor(0.1);
+        settle();
         if (c.raiseRemoteLoad) RemoteServiceManager::eventRemoteConfigLoaded.Invoke();
-        RunFor(1.0);
+        settle();
         const std::string& stored = c.wave ? Game::DataConfigLevel::waveData() : Game::DataConfigLevel::data();
         EXPECT_EQ(stored != "stale", c.expectedFetches > 0) << c.name;
         EXPECT_EQ((c.wave ? Game::DataConfigLevel::configWaveVersion() : Game::DataConfigLevel::configVersion()).value(),

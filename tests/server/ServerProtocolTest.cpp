@@ -175,14 +175,16 @@ TEST_F(ServerTest, AnUploadedTableIsCheckedAsTheTableCheckerChecksIt) {
     const std::string url = StartServer();
     auto client = Client(url);
     const httplib::Headers auth = {{"Authorization", "Bearer test-token"}};
-    const auto form = [](const std::string& kind, const std::string& csv) {
-        return "kind=" + kind + "&csv=" + httplib::detail::encode_query_param(csv);
+    // As the dashboard's form posts it.
+    const auto upload = [&](const std::string& kind, const std::string& csv) {
+        const httplib::MultipartFormDataItems items = {{"kind", kind, "", ""}, {"csv", csv, "", ""}};
+        return client.Post("/dashboard/table", auth, items);
     };
     // A wave table whose level 2 names a unit nobody has.
     const std::string bad =
         "Level,Wave,Line_1,Count_1,Line_2,Count_2,Line_3,Count_3,Line_4,Count_4,Line_5,Count_5,Interval\n"
         "1,1,,,,,0,1,,,,,2\n2,1,nobody,1,,,,,,,,,2\n";
-    const auto refused = client.Post("/dashboard/table", auth, form("wave", bad), "application/x-www-form-urlencoded");
+    const auto refused = upload("wave", bad);
     ASSERT_TRUE(refused);
     EXPECT_EQ(refused->status, 422);
     EXPECT_NE(refused->body.find("table:3:"), std::string::npos) << refused->body;
@@ -192,7 +194,7 @@ TEST_F(ServerTest, AnUploadedTableIsCheckedAsTheTableCheckerChecksIt) {
     const std::string shipped = client.Get("/tables/wave.csv")->body;
     std::string crlf;
     for (char c : shipped) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
-    const auto accepted = client.Post("/dashboard/table", auth, form("wave", crlf), "application/x-www-form-urlencoded");
+    const auto accepted = upload("wave", crlf);
     EXPECT_EQ(accepted->status, 200) << accepted->body;
     const auto served = client.Get("/tables/wave.csv");
     EXPECT_EQ(served->get_header_value("X-Table-Version"), "2");
