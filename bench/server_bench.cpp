@@ -18,6 +18,7 @@
 #include "engine/core/Engine.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/Storage.h"
+#include "engine/web/WebRequest.h"
 #include "server/GameServer.h"
 #include "server/HttpLib.h"
 #include "services/boot/ServiceEndpoint.h"
@@ -31,6 +32,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int kClients = 50;
 constexpr int kRecordsPerClient = 400;
 constexpr int kGrowthRecords = 200'000;
+constexpr int kCostFrames = 2000;
 
 fs::path TempDir() {
     std::string pattern = (fs::temp_directory_path() / "mv-server-bench-XXXXXX").string();
@@ -89,15 +91,22 @@ void SqliteGrowth(benchmark::State& state) {
     for (auto _ : state) {
         {
             Server::Database db(dir / "growth.db");
-            Server::LogRecord record;
-            record.app = "fizz";
-            record.event = "log_play";
-            for (int i = 0; i < kGrowthRecords; ++i) {
-                record.client = "client" + std::to_string(i % 5000) + "abcdefghijklmnop";
-                record.level = i % 40 + 1;
-                record.state = i % 3 ? "WIN" : "PLAY";
-                record.params = {{"level", *record.level}, {"countPlay", i % 200}, {"state", *record.state}};
-                db.AddRecord(record, 1'790'000'000 + i / 100);
+            // In groups, as the server's group commit writes them.
+            std::vector<Server::LogRecord> group(100);
+            std::vector<std::pair<const Server::LogRecord*, std::int64_t>> rows;
+            for (int i = 0; i < kGrowthRecords;) {
+                rows.clear();
+                for (Server::LogRecord& record : group) {
+                    record.app = "fizz";
+                    record.event = "log_play";
+                    record.client = "client" + std::to_string(i % 5000) + "abcdefghijklmnop";
+                    record.level = i % 40 + 1;
+                    record.state = i % 3 ? "WIN" : "PLAY";
+                    record.params = {{"level", *record.level}, {"countPlay", i % 200}, {"state", *record.state}};
+                    rows.emplace_back(&record, 1'790'000'000 + i / 100);
+                    ++i;
+                }
+                db.AddRecords(rows);
             }
         }  // closing checkpoints the WAL into the file
         bytesPerRecord = double(fs::file_size(dir / "growth.db")) / kGrowthRecords;
@@ -122,31 +131,35 @@ void ClientRecordCost(benchmark::State& state) {
     }
     const Quorix::Sdk::KeyValues pairs = {std::string("level"), 12, std::string("countPlay"), 31, std::string("state"),
                                           std::string("WIN")};
-    double callSeconds = 0, frameSeconds = 0;
-    std::int64_t records = 0;
-    for (auto _ : state) {
-        const auto before = Clock::now();
-        Quorix::Sdk::QuorixLog::Log("log_play", pairs);
-        callSeconds += std::chrono::duration<double>(Clock::now() - before).count();
-        // A frame every few records, as the game's frame loop drives the transfers.
-        if (++records % 4 == 0) {
-            const auto frame = Clock::now();
+    // Frames a millisecond apart, first without records (the baseline), then one record a frame;
+    // the difference is what a record costs the frame loop, its transfer included.
+    const auto frames = [&](bool withRecord, double& callSeconds) {
+        double total = 0;
+        for (int f = 0; f < kCostFrames; ++f) {
+            const auto before = Clock::now();
+            if (withRecord) Quorix::Sdk::QuorixLog::Log("log_play", pairs);
+            const auto called = Clock::now();
             Engine::Engine::Step(1.f / 60.f);
-            frameSeconds += std::chrono::duration<double>(Clock::now() - frame).count();
+            total += std::chrono::duration<double>(Clock::now() - before).count();
+            callSeconds += std::chrono::duration<double>(called - before).count();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
+        return total / kCostFrames;
+    };
+    double callSeconds = 0, unused = 0;
+    double baseline = 0, withRecords = 0;
+    for (auto _ : state) {
+        baseline = frames(false, unused);
+        withRecords = frames(true, callSeconds);
     }
-    while (Engine::WebRequest::pendingCount() > 0) {
-        const auto frame = Clock::now();
-        Engine::Engine::Step(1.f / 60.f);
-        frameSeconds += std::chrono::duration<double>(Clock::now() - frame).count();
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
-    state.counters["log_call_us"] = callSeconds * 1e6 / double(records);
-    state.counters["frame_us_per_record"] = frameSeconds * 1e6 / double(records);
+    const double records = double(kCostFrames) * double(state.iterations());
+    state.counters["log_call_us"] = callSeconds * 1e6 / records;
+    state.counters["frame_us_per_record"] = (withRecords - baseline) * 1e6;
+    state.counters["frame_us_baseline"] = baseline * 1e6;
     Engine::Engine::Shutdown();
     server.Stop();
     fs::remove_all(dir);
 }
-BENCHMARK(ClientRecordCost)->Iterations(4000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ClientRecordCost)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

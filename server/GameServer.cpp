@@ -14,7 +14,7 @@
 namespace Server {
 
 GameServer::GameServer(ServerOptions options)
-    : _options(std::move(options)), _db(_options.db), _auth(_options.adminToken) {
+    : _options(std::move(options)), _db(_options.db), _records(_db), _auth(_options.adminToken) {
     SeedShippedTables();
     _http.set_payload_max_length(kMaxBodyBytes);
     _http.set_tcp_nodelay(true);
@@ -35,7 +35,7 @@ GameServer::GameServer(ServerOptions options)
         res.status = 500;
         ApiResponse::Json(res, {{"status", 3}, {"message", "server error"}});
     });
-    LogApi::Install(_http, _db, _options.redirect);
+    LogApi::Install(_http, _db, _records, _options.redirect);
     ConfigApi::Install(_http, _db);
     Dashboard::Install(_http, _db, _auth, _tables);
     _http.Get("/", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/dashboard"); });

@@ -8,6 +8,7 @@
 #include "server/ServerOptions.h"
 #include "server/dashboard/AdminAuth.h"
 #include "server/storage/Database.h"
+#include "server/storage/RecordWriter.h"
 #include "server/tables/TableCheck.h"
 
 namespace Server {
@@ -45,6 +46,7 @@ private:
 
     ServerOptions _options;
     Database _db;
+    RecordWriter _records;
     AdminAuth _auth;
     TableCheck _tables;
     httplib::Server _http;

@@ -10,6 +10,7 @@
 #include "server/protocol/QueryString.h"
 #include "server/protocol/QueryValue.h"
 #include "server/storage/Database.h"
+#include "server/storage/RecordWriter.h"
 
 namespace Server {
 namespace {
@@ -81,7 +82,7 @@ bool LogApi::IsName(const std::string& text) {
     return true;
 }
 
-void LogApi::Install(httplib::Server& http, Database& db, std::string redirect) {
+void LogApi::Install(httplib::Server& http, Database& db, RecordWriter& records, std::string redirect) {
     http.Get(R"(/session_start/([^/]+)/([^/]+))", [&db, redirect](const httplib::Request& req, httplib::Response& res) {
         const auto pairs = Parsed(req, res, 2);
         if (!pairs) return;
@@ -97,7 +98,7 @@ void LogApi::Install(httplib::Server& http, Database& db, std::string redirect) 
         ApiResponse::Ok(res, {{"sessionId", id}, {"baseUrl", ""}});
     });
 
-    http.Get(R"(/log/([^/]+)/([^/]+)/([^/]+))", [&db](const httplib::Request& req, httplib::Response& res) {
+    http.Get(R"(/log/([^/]+)/([^/]+)/([^/]+))", [&records](const httplib::Request& req, httplib::Response& res) {
         const auto pairs = Parsed(req, res, 3);
         if (!pairs) return;
         LogRecord record;
@@ -110,7 +111,7 @@ void LogApi::Install(httplib::Server& http, Database& db, std::string redirect) 
         record.state = TextOf(*pairs, "state");
         record.placement = TextOf(*pairs, "placement");
         record.adType = TextOf(*pairs, "type");
-        db.AddRecord(record, Now());
+        records.Add(std::move(record), Now());
         ApiResponse::Ok(res);
     });
 

@@ -9,6 +9,7 @@ class Server;
 namespace Server {
 
 class Database;
+class RecordWriter;
 
 // The log client's protocol: session start (with redirect), log records, property set and get, all
 // GETs whose query carries typed values, each answered with the JSON the client reads
@@ -20,7 +21,7 @@ public:
     static constexpr std::size_t kMaxNameLength = 64;
 
     // `redirect`: when not empty, session starts are answered with status 1 and this base URL.
-    static void Install(httplib::Server& http, Database& db, std::string redirect);
+    static void Install(httplib::Server& http, Database& db, RecordWriter& records, std::string redirect);
 
     // An app token, client id or event name: 1 to kMaxNameLength letters, digits, "_", "-" or ".".
     static bool IsName(const std::string& text);

@@ -117,13 +117,23 @@ std::string Database::StartSession(const std::string& app, const std::string& cl
     return id;
 }
 
-void Database::AddRecord(const LogRecord& r, std::int64_t now) {
-    const std::string params = r.params.dump();
+void Database::AddRecord(const LogRecord& record, std::int64_t now) { AddRecords({{&record, now}}); }
+
+void Database::AddRecords(const std::vector<std::pair<const LogRecord*, std::int64_t>>& records) {
     std::lock_guard lock(_mutex);
-    Prepared("INSERT INTO records (app, client, event, params, received, level, state, placement, ad_type) "
-             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
-        .Bind(1, r.app).Bind(2, r.client).Bind(3, r.event).Bind(4, params).Bind(5, now)
-        .BindMaybe(6, r.level).BindMaybe(7, r.state).BindMaybe(8, r.placement).BindMaybe(9, r.adType).Run();
+    Exec("BEGIN");
+    try {
+        for (const auto& [r, now] : records)
+            Prepared("INSERT INTO records (app, client, event, params, received, level, state, placement, ad_type) "
+                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                .Bind(1, r->app).Bind(2, r->client).Bind(3, r->event).Bind(4, std::string_view(r->params.dump()))
+                .Bind(5, now).BindMaybe(6, r->level).BindMaybe(7, r->state).BindMaybe(8, r->placement)
+                .BindMaybe(9, r->adType).Run();
+        Exec("COMMIT");
+    } catch (...) {
+        Exec("ROLLBACK");
+        throw;
+    }
 }
 
 void Database::SetProperties(const std::string& app, const std::string& client,

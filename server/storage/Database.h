@@ -70,6 +70,8 @@ public:
     std::string StartSession(const std::string& app, const std::string& client, std::int64_t version,
                              std::int64_t platform, std::int64_t now);
     void AddRecord(const LogRecord& record, std::int64_t now);
+    // All in one transaction (each with its receive time).
+    void AddRecords(const std::vector<std::pair<const LogRecord*, std::int64_t>>& records);
     // Each value is stored as JSON text.
     void SetProperties(const std::string& app, const std::string& client,
                        const std::vector<std::pair<std::string, nlohmann::json>>& values);

@@ -5,6 +5,7 @@
 
 #include "../engine/WebTestServer.h"
 #include "ServerFixture.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/web/WebRequest.h"
 #include "game/core/data/DataConfigLevel.h"
 #include "game/level/download/CSVLevelDownloader.h"
@@ -25,6 +26,9 @@ struct Hostile {
     const char* name;
     std::string body;
     int delayMs = 0;
+    // A load runs after any failed fetch (on no values); only a value a number field cannot take
+    // stops it, and then nothing is announced.
+    int loadsAnnounced = 1;
 };
 
 // Every answer the game reads, replaced by one hostile body: the frame loop keeps its pace, nothing
@@ -33,15 +37,15 @@ TEST_F(ServerTest, HostileAnswersNeverHoldAFrameAndLeaveTheDefaults) {
     const std::vector<Hostile> cases = {
         {"malformed JSON", R"({"status":0,"sessionId":)"},
         {"wrong types", R"({"status":"0","sessionId":5,"baseUrl":[],"clientData":7,"waveConfigVersion":{"a":1},)"
-                        R"("battleResultFactorStr":9,"appVersion":true})"},
+                        R"("battleResultFactorStr":9,"appVersion":true})", 0, 0},
         {"a list", "[1,2,3]"},
         {"status 0 without a session", R"({"status":0})"},
         {"a redirect to nowhere", R"({"status":1,"baseUrl":""})"},
-        {"a number that is no number", R"({"waveConfigVersion":"abc","battleResultFactorStr":"{\"coinWinFactor\":9}"})"},
+        {"a number that is no number", R"({"waveConfigVersion":"abc","battleResultFactorStr":"{\"coinWinFactor\":9}"})", 0, 0},
         {"binary", std::string("\xff\xfe\x00\x01garbage", 11)},
         {"two megabytes", "[" + std::string(2 << 20, '1') + "]"},
         {"seventeen megabytes", std::string(17 << 20, ' ')},
-        {"slow", R"({"waveConfigVersion":"abc"})", 2500},
+        {"slow", R"({"waveConfigVersion":"abc"})", 2500, 0},
     };
     for (const Hostile& c : cases) {
         WebTestServer fake;
@@ -53,6 +57,7 @@ TEST_F(ServerTest, HostileAnswersNeverHoldAFrameAndLeaveTheDefaults) {
         const std::string url = fake.Url("");
         Quorix::Sdk::ServiceEndpoint::SetOverride(url);
         Platform::RemoteConfigService::Reset();
+        Engine::PlayerPrefs::DeleteKey(Platform::RemoteConfigService::kActiveValuesKey);  // each case a first launch
         Platform::RemoteConfigService::SetServerUrl(url);
         RemoteServiceManager::Reset();
         RemoteConfig::CONFIG() = {};
@@ -90,6 +95,7 @@ TEST_F(ServerTest, HostileAnswersNeverHoldAFrameAndLeaveTheDefaults) {
         EXPECT_EQ(RemoteConfig::CONFIG().battleResultFactor.coinWinFactor, 5.f) << c.name;
         EXPECT_FALSE(RemoteConfig::CONFIG().adsRewardConfig) << c.name;
         EXPECT_EQ(Game::DataLevel::levelCount(), 40) << c.name << ": the game still plays the shipped levels";
+        EXPECT_EQ(loads, c.loadsAnnounced) << c.name;
         RemoteServiceManager::eventRemoteConfigLoaded.Unsubscribe(listen, &Listen::Loaded);
         Engine::Engine::Shutdown();
     }

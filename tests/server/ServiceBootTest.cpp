@@ -3,6 +3,7 @@
 #include "ServerFixture.h"
 #include "engine/core/Time.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "platform/ads/AdNetwork.h"
 #include "platform/attribution/AttributionService.h"
 #include "platform/remote/RemoteConfigService.h"
 #include "services/analytics/QuorixSdk.h"
@@ -99,6 +100,33 @@ TEST_F(ServiceBootTest, ThroughTheSplashTheServicesStartInOrderAndEveryRecordCar
     EXPECT_EQ(EventNames().back(), "ad_show_interstitial");
     EXPECT_EQ(std::get<std::int64_t>(RemoteConfigService::events().back().parameters.at(0).second), 1);
     EXPECT_EQ(AttributionService::trackedEvents(), std::vector<std::string>{"mv-show-inter"});
+}
+
+TEST_F(ServiceBootTest, EveryPaidImpressionOfEveryFormatGoesToAnalyticsAndAttribution) {
+    SplashScene::GameInit();
+    QuorixSdk::RuntimeInit();
+    RunFor(0.5);
+    int n = 0;
+    for (auto format : {Platform::AdFormat::Interstitial, Platform::AdFormat::Rewarded, Platform::AdFormat::Banner,
+                        Platform::AdFormat::AppOpen}) {
+        const Platform::AdInfo info{"TestNetwork", "unit-" + std::to_string(n), std::string(Platform::AdFormatName(format)),
+                                    "placement-" + std::to_string(n), 0.01 * ++n};
+        Platform::AdNetwork::Callbacks(format).onAdRevenuePaid.Invoke(info.adUnitId, info);
+    }
+    std::vector<Platform::AnalyticsEvent> impressions;
+    for (const auto& e : RemoteConfigService::events())
+        if (e.name == "ad_impression") impressions.push_back(e);
+    ASSERT_EQ(impressions.size(), 4u);
+    const auto& last = impressions.back().parameters;
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : last) keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"ad_platform", "ad_source", "ad_unit_name", "ad_format", "value", "currency"}));
+    EXPECT_EQ(std::get<std::string>(last[3].second), "APPOPEN");
+    EXPECT_DOUBLE_EQ(std::get<double>(last[4].second), 0.04);
+    EXPECT_EQ(std::get<std::string>(last[5].second), "USD");
+    ASSERT_EQ(AttributionService::revenues().size(), 4u);
+    EXPECT_EQ(AttributionService::revenues()[1].placement, "placement-1");
+    EXPECT_EQ(AttributionService::revenues()[1].currency, "USD");
 }
 
 TEST_F(ServiceBootTest, MissingAttributionTokensEndTheBootBeforeRemoteConfigurationAndAds) {
