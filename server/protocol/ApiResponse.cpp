@@ -6,7 +6,9 @@ namespace Server {
 
 void ApiResponse::Json(httplib::Response& res, nlohmann::json body) {
     res.set_header("Cache-Control", "no-store");
-    res.set_content(body.dump(), "application/json");
+    // With the charset the HTTP library leaves these few bytes uncompressed: compressing them cost
+    // the server and the game's frame (brotli set-up per answer) more than the bytes saved.
+    res.set_content(body.dump(), "application/json; charset=utf-8");
 }
 
 void ApiResponse::Ok(httplib::Response& res, nlohmann::json extra) {

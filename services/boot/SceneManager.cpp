@@ -4,11 +4,12 @@
 
 namespace Quorix::Sdk {
 
-void SceneManager::ChangeScene(const std::string& scene) {
+// By value: BackScene passes its own _oldScene, which the switch overwrites.
+void SceneManager::ChangeScene(std::string scene) {
     _isChangeScene = true;
     _oldScene = _currentScene;
-    _currentScene = scene;
-    Load(scene);
+    _currentScene = std::move(scene);
+    Load(_currentScene);
 }
 
 void SceneManager::BackScene() {

@@ -15,7 +15,7 @@ public:
     // The live switcher; nullptr when the splash scene is gone.
     static SceneManager* INSTANCE() { return s_instance; }
 
-    void ChangeScene(const std::string& scene);
+    void ChangeScene(std::string scene);
     // The scene before; the splash when there was none other.
     void BackScene();
     void ReloadScene();
