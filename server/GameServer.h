@@ -39,6 +39,7 @@ public:
     void Stop();
 
     int port() const { return _port; }
+    const TableCheck& tableCheck() const { return _tables; }
     Database& database() { return _db; }
 
 private:

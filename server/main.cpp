@@ -30,6 +30,10 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "merge-vanguard-server: cannot listen on %s:%d\n", options.host.c_str(), options.port);
             return 1;
         }
+        if (server.tableCheck().unitCount() == 0)
+            std::fprintf(stderr, "merge-vanguard-server: no unit ladders under %s: every table upload will be refused "
+                                 "(give the game's assets with --assets)\n",
+                         Engine::Resources::assetsRoot().string().c_str());
         s_server = &server;
         std::signal(SIGINT, [](int) { if (s_server) s_server->Stop(); });
         std::signal(SIGTERM, [](int) { if (s_server) s_server->Stop(); });

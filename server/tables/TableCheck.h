@@ -16,6 +16,8 @@ public:
 
     // "level" or "wave".
     static bool IsKind(std::string_view kind) { return kind == "level" || kind == "wave"; }
+    // Units known to the check; 0 when the assets were not found (every upload is then refused).
+    std::size_t unitCount() const { return _units.count(); }
     // The problems as "LINE: reason" lines; empty when the table may be served.
     std::string Problems(std::string_view kind, std::string_view csv) const;
 

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "GameProcess.h"
@@ -45,25 +46,27 @@ TEST(DashboardTest, AScriptedSessionShowsInTheFunnelAndAnEditedRemoteValueReache
                                       (fs::path(MV_SOURCE_DIR) / "tests/scripts/first_battle.txt").string()});
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
-    HeadlessChromium browser(dir / "profile");
-    browser.Navigate(url + "/dashboard");
-    ASSERT_TRUE(browser.WaitFor("!!document.getElementById('login')")) << "an unknown browser gets the login page";
-    browser.Evaluate("document.querySelector('input[name=token]').value = " + Quote(options.adminToken) +
+    std::optional<HeadlessChromium> browser(std::in_place, dir / "profile");
+    browser->Navigate(url + "/dashboard");
+    ASSERT_TRUE(browser->WaitFor("!!document.getElementById('login')")) << "an unknown browser gets the login page";
+    browser->Evaluate("document.querySelector('input[name=token]').value = " + Quote(options.adminToken) +
                      "; document.getElementById('login').submit(); true");
-    ASSERT_TRUE(browser.WaitFor("!!document.getElementById('funnel')"));
-    const nlohmann::json levels = browser.Evaluate(
+    ASSERT_TRUE(browser->WaitFor("!!document.getElementById('funnel')"));
+    const nlohmann::json levels = browser->Evaluate(
         "[...document.querySelectorAll('#funnel tr.level')].map(r => [...r.cells].slice(0, 4).map(c => c.innerText))");
     ASSERT_TRUE(levels.is_array() && levels.size() >= 1) << levels;
     EXPECT_EQ(levels[0], nlohmann::json({"1", "1", "1", "0"})) << "level 1: played once, won once";
 
     const std::string factor = R"({"coinWinFactor": 7, "coinLoseFactor": 2})";
-    browser.Evaluate("const f = document.getElementById('remote-new');"
+    browser->Evaluate("const f = document.getElementById('remote-new');"
                      "f.querySelector('input[name=key]').value = 'battleResultFactorStr';"
                      "f.querySelector('input[name=value]').value = " + Quote(factor) + ";"
                      "f.querySelector('button').click(); true");
-    ASSERT_TRUE(browser.WaitFor("(document.getElementById('notice') || {}).innerText === 'Saved battleResultFactorStr.'"));
-    browser.Screenshot(dir / "dashboard.png");
+    ASSERT_TRUE(browser->WaitFor("(document.getElementById('notice') || {}).innerText === 'Saved battleResultFactorStr.'"));
+    browser->Screenshot(dir / "dashboard.png");
     if (const char* keep = std::getenv("MV_DASHBOARD_SHOT")) fs::copy_file(dir / "dashboard.png", keep, fs::copy_options::overwrite_existing);
+    browser.reset();
+    fs::remove_all(dir / "profile");  // the browser's profile is most of the folder
 
     const fs::path secondGame = dir / "second";
     fs::create_directories(secondGame);

@@ -72,7 +72,8 @@ TEST_F(GameSceneTest, TheGuidedFirstLevelMergesByDragAndKeepsTheBoardSaved) {
 }
 
 TEST_F(GameSceneTest, ALaterLevelRestoresTheBoardItSavedAndSkipsWhatItCannot) {
-    std::ofstream(dir / "look.txt") << "wait 0.3\ndump look.json\nquit\n";
+    // The game scene comes after the splash's 3 seconds.
+    std::ofstream(dir / "look.txt") << "wait 3.3\ndump look.json\nquit\n";
     WriteBlock(data, "Game.DataBattle", {{"_index", 6}, {"_loseStreak", 2}});
     WriteBlock(data, "Game.DataField",
                {{"_data",
