@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <stdlib.h>
 
 #include <chrono>
@@ -88,8 +89,6 @@ private:
     std::filesystem::path _dir;
     std::vector<std::unique_ptr<Server::GameServer>> _servers;
 };
-
-#include <sqlite3.h>
 
 // The rows of `sql` (each row's columns joined by "|") read straight from a server's database file.
 inline std::vector<std::string> Rows(const std::string& dbFile, const char* sql) {
