@@ -71,6 +71,8 @@ TEST_F(LogClientTest, ARedirectSendsTheClientToTheServerItNames) {
     QuorixLog::Log("log_play", {std::string("level"), 2});
     ASSERT_TRUE(RunUntil([&] { return Records().size() == 1; }, 10));
     EXPECT_EQ(Records(), std::vector<std::string>{R"(log_play|{"level":2})"});
+    // The two records travel to different servers, so either may land first.
+    ASSERT_TRUE(RunUntil([&] { return !Rows(front.db, "SELECT params FROM records").empty(); }, 10));
     EXPECT_EQ(Rows(front.db, "SELECT params FROM records"), std::vector<std::string>{R"({"level":1})"})
         << "a queued record keeps the URL it was built with";
     EXPECT_TRUE(Rows(front.db, "SELECT * FROM sessions").empty());
