@@ -65,6 +65,28 @@ TEST(ShopMissionsFlowTest, ShopRefillsAndTheAdMissionThroughTheRealInputPath) {
     EXPECT_EQ(claimed["counters"]["gem"], "1360") << "and they have flown in";
 }
 
+// The reward popups: closed without the ad the coin one pays its 50 on close; doubled for an ad the
+// gem one pays 100 at once, closes once they have flown in, and pays no base amount besides.
+TEST(ShopMissionsFlowTest, ARewardPopupPaysOnCloseOrDoubledForAnAdOnce) {
+    const fs::path dir = FreshFolder("reward-popups"), data = dir / "data";
+    const GameRun run =
+        RunGame(dir, {"--headless", "--seed", "5", "--scene", "RewardPopupDemo", "--data-dir", data.string(), "--script",
+                      (fs::path(MV_SOURCE_DIR) / "tests/scripts/reward_popups.txt").string()});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const nlohmann::json coin = ReadJson(dir / "reward_02_coin_paid.json");
+    ASSERT_FALSE(coin.is_discarded());
+    EXPECT_EQ(coin["coins"], 50.0);
+    EXPECT_TRUE(coin["popups"].empty());
+    const nlohmann::json doubled = ReadJson(dir / "reward_04_gem_doubled.json");
+    EXPECT_EQ(doubled["gems"], 100.0) << "paid at once";
+    EXPECT_EQ(doubled["popups"].size(), 1u) << "open until the gems arrive";
+    const nlohmann::json closed = ReadJson(dir / "reward_05_gem_closed.json");
+    EXPECT_EQ(closed["gems"], 100.0) << "the base 50 is not paid besides";
+    EXPECT_EQ(closed["counters"]["gem"], "100");
+    EXPECT_TRUE(closed["popups"].empty());
+    EXPECT_EQ(closed["coins"], 50.0);
+}
+
 // The saved day's list with progress on every mission: drawn on an earlier UTC date, the next start
 // draws the day's set afresh and drops the progress; drawn today, it is kept.
 TEST(ShopMissionsFlowTest, AStartOnALaterUtcDateDrawsANewSetAndClearsTheProgress) {
