@@ -33,10 +33,12 @@ void BuildScene(GameObject& root) {
     canvas->AddComponent<Canvas>();
     canvas->AddComponent<Game::UICanvas>();
     canvas->AddComponent<Quorix::Framework::UIPopupRootSetter>();
-    PopupLayout::PressButton(canvas, "BtnCoinReward", "Coin reward", PopupLayout::kYes, {560.f, 150.f}, {0.f, 120.f})
+    PopupLayout::PressButton(canvas, "BtnCoinReward", "Coin reward", PopupLayout::kYes, {560.f, 150.f},
+                             {0.f, 120.f})
         ->onClick()
         .Add([] { Open(RewardPopupTemplates::s_rewardCoin); });
-    PopupLayout::PressButton(canvas, "BtnGemReward", "Gem reward", PopupLayout::kYes, {560.f, 150.f}, {0.f, -120.f})
+    PopupLayout::PressButton(canvas, "BtnGemReward", "Gem reward", PopupLayout::kYes, {560.f, 150.f},
+                             {0.f, -120.f})
         ->onClick()
         .Add([] { Open(RewardPopupTemplates::s_rewardGem); });
     Templates::Instantiate("CurrencyBarCanvas", root.transform());
@@ -46,7 +48,8 @@ void BuildScene(GameObject& root) {
 
 void RewardPopupDemo::Register() {
     Templates::Register("RewardPopupDemoScene", &BuildScene);
-    SceneManager::RegisterScene("RewardPopupDemo", [](Scene&) { Templates::Instantiate("RewardPopupDemoScene"); });
+    SceneManager::RegisterScene("RewardPopupDemo",
+                                [](Scene&) { Templates::Instantiate("RewardPopupDemoScene"); });
 }
 
 }  // namespace Content

@@ -22,7 +22,8 @@ const nlohmann::json* Mission(const nlohmann::json& dump, int id) {
 
 int RangedCount(const nlohmann::json& dump) {
     int n = 0;
-    for (const auto& slot : dump["board"]["player"]) n += !slot["unit"].is_null() && slot["unit"]["type"] == "Ranged";
+    for (const auto& slot : dump["board"]["player"])
+        n += !slot["unit"].is_null() && slot["unit"]["type"] == "Ranged";
     return n;
 }
 
@@ -32,8 +33,9 @@ TEST(ShopMissionsFlowTest, ShopRefillsAndTheAdMissionThroughTheRealInputPath) {
     const fs::path dir = FreshFolder("shop-missions"), data = dir / "data";
     WriteBlock(data, "Game.DataCurrency", {{"_coin", 3000.0}, {"_gem", 500.0}});
     WriteBlock(data, "Game.DataMaster", {{"_tutorialSkip", true}});
-    const GameRun run = RunGame(dir, {"--headless", "--seed", "5", "--data-dir", data.string(), "--script",
-                                      (fs::path(MV_SOURCE_DIR) / "tests/scripts/shop_missions.txt").string()});
+    const GameRun run =
+        RunGame(dir, {"--headless", "--seed", "5", "--data-dir", data.string(), "--script",
+                      (fs::path(MV_SOURCE_DIR) / "tests/scripts/shop_missions.txt").string()});
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
     const nlohmann::json home = ReadJson(dir / "shop_missions_01_home.json");
@@ -70,8 +72,8 @@ TEST(ShopMissionsFlowTest, ShopRefillsAndTheAdMissionThroughTheRealInputPath) {
 TEST(ShopMissionsFlowTest, ARewardPopupPaysOnCloseOrDoubledForAnAdOnce) {
     const fs::path dir = FreshFolder("reward-popups"), data = dir / "data";
     const GameRun run =
-        RunGame(dir, {"--headless", "--seed", "5", "--scene", "RewardPopupDemo", "--data-dir", data.string(), "--script",
-                      (fs::path(MV_SOURCE_DIR) / "tests/scripts/reward_popups.txt").string()});
+        RunGame(dir, {"--headless", "--seed", "5", "--scene", "RewardPopupDemo", "--data-dir", data.string(),
+                      "--script", (fs::path(MV_SOURCE_DIR) / "tests/scripts/reward_popups.txt").string()});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const nlohmann::json coin = ReadJson(dir / "reward_02_coin_paid.json");
     ASSERT_FALSE(coin.is_discarded());
@@ -92,9 +94,10 @@ TEST(ShopMissionsFlowTest, ARewardPopupPaysOnCloseOrDoubledForAnAdOnce) {
 TEST(ShopMissionsFlowTest, AStartOnALaterUtcDateDrawsANewSetAndClearsTheProgress) {
     using namespace std::chrono;
     constexpr std::int64_t kUnixEpochTicks = 621'355'968'000'000'000;
-    const std::int64_t now = kUnixEpochTicks + duration_cast<duration<std::int64_t, std::ratio<1, 10'000'000>>>(
-                                                   system_clock::now().time_since_epoch())
-                                                   .count();
+    const std::int64_t now =
+        kUnixEpochTicks + duration_cast<duration<std::int64_t, std::ratio<1, 10'000'000>>>(
+                              system_clock::now().time_since_epoch())
+                              .count();
     struct Case {
         const char* name;
         std::int64_t drawn;
@@ -112,12 +115,13 @@ TEST(ShopMissionsFlowTest, AStartOnALaterUtcDateDrawsANewSetAndClearsTheProgress
         WriteBlock(data, "Game.DataMission", {{"_datas", datas}, {"_time", c.drawn}, {"_claimableCount", 0}});
         const fs::path script = dir / "dump.txt";
         std::ofstream(script) << "wait 1\ndump day.json\nquit\n";
-        const GameRun run =
-            RunGame(dir, {"--headless", "--seed", "5", "--data-dir", data.string(), "--script", script.string()});
+        const GameRun run = RunGame(
+            dir, {"--headless", "--seed", "5", "--data-dir", data.string(), "--script", script.string()});
         ASSERT_EQ(run.exitCode, 0) << c.name << run.output;
         const nlohmann::json dump = ReadJson(dir / "day.json");
         ASSERT_EQ(dump["missions"].size(), 8u) << c.name;
-        for (const auto& mission : dump["missions"]) EXPECT_EQ(mission["count"], c.count) << c.name << mission["id"];
+        for (const auto& mission : dump["missions"])
+            EXPECT_EQ(mission["count"], c.count) << c.name << mission["id"];
     }
 }
 

@@ -9,7 +9,8 @@
 namespace Game {
 
 void Receive::Awake() {
-    if (Engine::Button* close = _buttonClose.get()) _closeListener = close->onClick().Add([this] { ButtonClose_OnClick(); });
+    if (Engine::Button* close = _buttonClose.get())
+        _closeListener = close->onClick().Add([this] { ButtonClose_OnClick(); });
     UpdateLayout();
 }
 

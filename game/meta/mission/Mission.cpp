@@ -12,7 +12,8 @@
 namespace Game {
 
 void Mission::Start() {
-    if (Engine::Button* close = _buttonClose.get()) _closeListener = close->onClick().Add([this] { ButtonClose_OnClick(); });
+    if (Engine::Button* close = _buttonClose.get())
+        _closeListener = close->onClick().Add([this] { ButtonClose_OnClick(); });
     // A popup opened after midnight shows the new day's missions.
     MissionManager::Init();
     Engine::Transform* content = _scrollRect.get();
