@@ -33,15 +33,9 @@ void StarterPackPopup::Start() {
     if (_buttonAdsReward && _eventReward)
         _rewardListener = _eventReward->Add([this](bool rewarded) { ButtonAdsReward_EventReward(rewarded); });
     for (const StarterPackConfigItem& item : StarterPackConfig::items()) {
-        Engine::GameObject* row =
-            _itemRoot ? UITemplate::Instantiate(_itemTemplate, _itemRoot.get()) : nullptr;
-        auto* entry = row ? row->GetComponent<StarterPackItem>() : nullptr;
-        if (!entry) {
-            Engine::Log::Error("StarterPackPopup: row template '" + _itemTemplate +
-                               "' gives no StarterPackItem");
-            if (row) Engine::GameObject::Destroy(row);
-            break;
-        }
+        auto* entry =
+            UITemplate::InstantiateWith<StarterPackItem>(_itemTemplate, _itemRoot.get(), "StarterPackPopup");
+        if (!entry) break;
         entry->Construct(item);
         _items.emplace_back(entry);
     }

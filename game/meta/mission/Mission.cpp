@@ -23,13 +23,8 @@ void Mission::Start() {
     }
     std::vector<MissionItem*> claimed;
     for (const MissionConfig* config : MissionManager::currentMissions()) {
-        Engine::GameObject* row = UITemplate::Instantiate(_itemTemplate, content);
-        auto* item = row ? row->GetComponent<MissionItem>() : nullptr;
-        if (!item) {
-            Engine::Log::Error("Mission: row template '" + _itemTemplate + "' gives no MissionItem");
-            if (row) Engine::GameObject::Destroy(row);
-            return;
-        }
+        auto* item = UITemplate::InstantiateWith<MissionItem>(_itemTemplate, content, "Mission");
+        if (!item) return;
         item->Construct(*config);
         if (config->data().isClaimed()) claimed.push_back(item);
     }

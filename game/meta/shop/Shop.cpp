@@ -56,13 +56,9 @@ void Shop::BuildCharacterRows() {
                                " and level " + std::to_string(entry.character.level()) + " to offer");
             continue;
         }
-        Engine::GameObject* row = UITemplate::Instantiate(_characterItem, content->transform());
-        auto* item = row ? row->GetComponent<ShopCharacterItem>() : nullptr;
-        if (!item) {
-            Engine::Log::Error("Shop: row template '" + _characterItem + "' gives no ShopCharacterItem");
-            if (row) Engine::GameObject::Destroy(row);
-            return;
-        }
+        auto* item =
+            UITemplate::InstantiateWith<ShopCharacterItem>(_characterItem, content->transform(), "Shop");
+        if (!item) return;
         item->SetFullSlot(isFull);
         item->Construct(*unit, price);
         price *= _increaseRatio;
