@@ -9,6 +9,7 @@
 #include "game/core/registry/FactoryTemplate.h"
 #include "game/economy/result/BattleResultFactorLink.h"
 #include "game/level/download/RemoteTableLink.h"
+#include "game/meta/mission/MissionManager.h"
 #include "services/ads/QuorixAdsSdk.h"
 #include "services/ads/game/AdsGameLink.h"
 #include "services/ads/game/AdsHelper.h"
@@ -23,8 +24,12 @@ namespace {
 
 using namespace Quorix::Sdk;
 
+void CountWatchedAd() { Game::MissionManager::UpdateMissionCondition(Game::MissionType::Watch_Ads, 1); }
+
 void BindGameToServices() {
     AdsGameLink::BindLevelIndex([] { return Game::DataBattle::index().value(); });
+    // Every paid rewarded ad counts one Watch_Ads mission step here, whichever feature asked for it.
+    AdsGameLink::eventAdWatched.Subscribe(&CountWatchedAd);
     UINotificationText::SetTemplateName(Game::FactoryTemplate::uiNotificationText());
     // Read at every result, so a newly loaded remote record pays from the next result on.
     Game::BattleResultFactorLink::Bind([] {

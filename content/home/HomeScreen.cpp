@@ -5,6 +5,7 @@
 
 #include "content/economy/CurrencyTemplates.h"
 #include "content/home/HomeDump.h"
+#include "content/home/HomeMetaButtons.h"
 #include "content/home/NewCharacterPopupTemplate.h"
 #include "content/popup/PopupLayout.h"
 #include "engine/audio/AudioLibrary.h"
@@ -153,6 +154,7 @@ void BuildPanel(GameObject& root, Transform* canvas, Game::FieldManager* field) 
     BuildSpawn(panel->transform(), field);
     GameObject* battle = BottomButton(panel->transform(), "BtnBattle", kBattle, 250.f);
     Caption(battle, "BATTLE", {}, 64)->SetColor(Color::white());
+    HomeMetaButtons::Build(panel->transform());
 
     auto* home = go->AddComponent<Game::Home>();
     home->SetUIGroup(group);
@@ -180,6 +182,7 @@ void BuildMusic(GameObject& root) {
 void HomeScreen::Register() {
     RegisterCurrencyTemplates();
     NewCharacterPopupTemplate::Register();
+    HomeMetaButtons::Register();
 }
 
 void HomeScreen::Build(GameObject& root) {
