@@ -14,6 +14,7 @@
 #include "framework/popup/UIPopupRootSetter.h"
 #include "game/economy/reward/CurrencyRewardPopup.h"
 #include "game/ui/canvas/UICanvas.h"
+#include "services/boot/SplashScene.h"
 
 namespace Content {
 namespace {
@@ -48,8 +49,11 @@ void BuildScene(GameObject& root) {
 
 void RewardPopupDemo::Register() {
     Templates::Register("RewardPopupDemoScene", &BuildScene);
-    SceneManager::RegisterScene("RewardPopupDemo",
-                                [](Scene&) { Templates::Instantiate("RewardPopupDemoScene"); });
+    // The double-for-an-ad button needs the ads, so the demo boots the services as the splash does.
+    SceneManager::RegisterScene("RewardPopupDemo", [](Scene&) {
+        Quorix::Sdk::SplashScene::GameInit();
+        Templates::Instantiate("RewardPopupDemoScene");
+    });
 }
 
 }  // namespace Content

@@ -114,7 +114,7 @@ TEST(ShopMissionsFlowTest, AStartOnALaterUtcDateDrawsANewSetAndClearsTheProgress
             datas.push_back({id, {{"_conditionCount", 1}, {"_isClaimed", false}, {"_isNotified", false}}});
         WriteBlock(data, "Game.DataMission", {{"_datas", datas}, {"_time", c.drawn}, {"_claimableCount", 0}});
         const fs::path script = dir / "dump.txt";
-        std::ofstream(script) << "wait 1\ndump day.json\nquit\n";
+        std::ofstream(script) << "wait 4\ndump day.json\nquit\n";  // past the splash
         const GameRun run = RunGame(
             dir, {"--headless", "--seed", "5", "--data-dir", data.string(), "--script", script.string()});
         ASSERT_EQ(run.exitCode, 0) << c.name << run.output;
