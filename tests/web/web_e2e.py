@@ -1,0 +1,192 @@
+#!/usr/bin/env python3
+"""The browser build against the desktop build, in headless Chromium.
+
+Each case plays one QA script twice from a fresh save with the same seed: headless on the desktop
+build, and in the page (served locally, run in headless Chromium, the script passed in the address,
+dumps and screenshots posted back by the page). The named dumps must agree on the board, the coins
+and, for battles, the result and the level. Then the page is loaded again in the same browser
+profile and must find the board and the coins the first run ended with (saves in IndexedDB).
+
+  tests/web/web_e2e.py --site build/web/site --desktop build/release/app/merge-vanguard
+Exit status 0 when every case agrees, 1 otherwise.
+"""
+import argparse
+import json
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+from dataclasses import dataclass, field
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+SEED = "7"
+
+
+@dataclass
+class Case:
+    name: str
+    script: str
+    dumps: list          # dumps of the script compared between the builds
+    keys: list = field(default_factory=lambda: ["board", "coins"])
+    reload: str = ""     # the dump whose board and coins a reload of the page must show
+
+
+CASES = [
+    Case("first ad grant and merge", "home_flow.txt",
+         ["home_01_fresh.json", "home_03_granted.json", "home_04_new_unit.json", "home_06_counted.json"],
+         reload="home_06_counted.json"),
+    Case("first battle won", "first_battle.txt",
+         ["battle_01_home.json", "battle_04_result.json", "battle_06_home.json"],
+         keys=["board", "coins", "battle.result", "battle.levelNumber"], reload="battle_06_home.json"),
+]
+
+
+def pick(dump, key):
+    value = dump
+    for part in key.split("."):
+        value = value.get(part) if isinstance(value, dict) else None
+    return value
+
+
+def units(board):
+    """The board as slot -> unit; canvas centres are layout, compared only to a pixel."""
+    if not isinstance(board, dict):
+        return board
+    out = {}
+    for grid, slots in board.items():
+        if not isinstance(slots, list):
+            out[grid] = slots
+            continue
+        out[grid] = [{k: (round(v) if isinstance(v, float) else v) for k, v in s.items() if k != "center"}
+                     | {"center": [round(c) for c in s.get("center", [])]} for s in slots]
+    return out
+
+
+def compare(a, b, keys):
+    problems = []
+    for key in keys:
+        va, vb = pick(a, key), pick(b, key)
+        if key == "board":
+            va, vb = units(va), units(vb)
+        if va != vb:
+            problems.append(f"{key}: desktop {json.dumps(va)[:300]} / browser {json.dumps(vb)[:300]}")
+    return problems
+
+
+def run_desktop(exe, script, out):
+    os.makedirs(out, exist_ok=True)
+    cmd = [exe, "--headless", "--seed", SEED, "--data-dir", os.path.join(out, "data"), "--script", script]
+    r = subprocess.run(cmd, cwd=out, capture_output=True, text=True, timeout=600)
+    if r.returncode != 0:
+        raise RuntimeError(f"desktop run failed ({r.returncode}): {r.stderr[-2000:]}")
+
+
+class Page:
+    """The local server and one Chromium profile, kept between loads so IndexedDB survives."""
+
+    def __init__(self, site, chromium, work):
+        self.chromium = chromium
+        self.profile = os.path.join(work, "profile")
+        self.results = os.path.join(work, "results")
+        os.makedirs(self.results, exist_ok=True)
+        self.server = subprocess.Popen(
+            [sys.executable, os.path.join(ROOT, "tools/web/serve.py"), "--root", site, "--port", "0",
+             "--scripts", os.path.join(ROOT, "tests/scripts"), "--results", self.results],
+            stdout=subprocess.PIPE, text=True)
+        line = self.server.stdout.readline()
+        if not line.startswith("serving "):
+            raise RuntimeError("the page server did not start")
+        self.base = line.split()[1]
+
+    def load(self, script, args, out, timeout=600):
+        """Loads the page with `script`, waits for its results; returns the status record."""
+        shutil.rmtree(self.results, ignore_errors=True)
+        os.makedirs(self.results)
+        query = f"?report=1&script=/scripts/{script}&args=" + "%20".join(args)
+        browser = subprocess.Popen(
+            [self.chromium, "--headless=new", "--no-sandbox", "--disable-gpu", "--no-first-run",
+             "--disable-background-timer-throttling", "--disable-renderer-backgrounding",
+             "--autoplay-policy=no-user-gesture-required", f"--user-data-dir={self.profile}",
+             "--window-size=540,960", self.base + "index.html" + query],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
+        status = os.path.join(self.results, "_status.json")
+        try:
+            deadline = time.monotonic() + timeout
+            while not os.path.exists(status):
+                if time.monotonic() > deadline:
+                    raise RuntimeError(f"the page did not finish {script} within {timeout} s")
+                if browser.poll() is not None:
+                    raise RuntimeError(f"Chromium ended ({browser.returncode}) before the page finished {script}")
+                time.sleep(0.2)
+        finally:
+            os.killpg(browser.pid, signal.SIGTERM)
+            try:
+                browser.wait(10)
+            except subprocess.TimeoutExpired:
+                os.killpg(browser.pid, signal.SIGKILL)
+                browser.wait()
+        shutil.copytree(self.results, out, dirs_exist_ok=True)
+        with open(status) as f:
+            return json.load(f)
+
+    def close(self):
+        self.server.terminate()
+        self.server.wait()
+
+
+def load_json(path):
+    with open(path) as f:
+        return json.load(f)
+
+
+def main():
+    p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    p.add_argument("--site", default=os.path.join(ROOT, "build/web/site"))
+    p.add_argument("--desktop", default=os.path.join(ROOT, "build/release/app/merge-vanguard"))
+    p.add_argument("--chromium", default="chromium")
+    p.add_argument("--work", help="keeps dumps and screenshots here (default: a temporary folder)")
+    a = p.parse_args()
+    work = a.work or tempfile.mkdtemp(prefix="mv-web-e2e-")
+    failures = 0
+    for case in CASES:
+        tag = case.script.removesuffix(".txt")
+        base = os.path.join(work, tag)
+        shutil.rmtree(base, ignore_errors=True)
+        script = os.path.join(ROOT, "tests/scripts", case.script)
+        page = Page(a.site, a.chromium, base)
+        try:
+            run_desktop(a.desktop, script, os.path.join(base, "desktop"))
+            browser_out = os.path.join(base, "browser")
+            status = page.load(case.script, ["--headless", "--seed", SEED], browser_out)
+            problems = [] if status.get("status") == 0 else [f"the page's run ended with status {status}"]
+            for dump in case.dumps:
+                try:
+                    d = load_json(os.path.join(base, "desktop", dump))
+                    b = load_json(os.path.join(browser_out, dump))
+                except (OSError, ValueError) as e:
+                    problems.append(f"{dump}: {e}")
+                    continue
+                problems += [f"{dump}: {x}" for x in compare(d, b, case.keys)]
+            if case.reload:
+                reload_out = os.path.join(base, "reload")
+                page.load("web_reload.txt", ["--headless", "--seed", SEED], reload_out)
+                problems += [f"after reload: {x}" for x in
+                             compare(load_json(os.path.join(browser_out, case.reload)),
+                                     load_json(os.path.join(reload_out, "web_reload.json")), ["board", "coins"])]
+        except (RuntimeError, subprocess.TimeoutExpired) as e:
+            problems = [str(e)]
+        finally:
+            page.close()
+        failures += bool(problems)
+        print(("FAIL " if problems else "ok   ") + case.name + (f" ({status.get('firstFrameMs', 0):.0f} ms to the first frame)" if not problems else ""))
+        for x in problems:
+            print("     " + x)
+    print(f"dumps and screenshots in {work}")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
