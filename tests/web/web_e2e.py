@@ -5,7 +5,8 @@ Each case plays one QA script twice from a fresh save with the same seed: headle
 build, and in the page (served locally, run in headless Chromium, the script passed in the address,
 dumps and screenshots posted back by the page). The named dumps must agree on the board, the coins
 and, for battles, the result and the level. Then the page is loaded again in the same browser
-profile and must find the board and the coins the first run ended with (saves in IndexedDB).
+profile (saves in IndexedDB) and must show the board and the coins the desktop build shows when
+started again on its data folder, and the coins (after a battle also the board) the run ended with.
 
   tests/web/web_e2e.py --site build/web/site --desktop build/release/app/merge-vanguard
 Exit status 0 when every case agrees, 1 otherwise.
@@ -31,13 +32,14 @@ class Case:
     script: str
     dumps: list          # dumps of the script compared between the builds
     keys: list = field(default_factory=lambda: ["board", "coins"])
-    reload: str = ""     # the dump whose board and coins a reload of the page must show
+    reload: str = ""     # the first run's dump whose `reload_keys` a reload of the page must show
+    reload_keys: list = field(default_factory=lambda: ["board", "coins"])
 
 
 CASES = [
     Case("first ad grant and merge", "home_flow.txt",
          ["home_01_fresh.json", "home_03_granted.json", "home_04_new_unit.json", "home_06_counted.json"],
-         reload="home_06_counted.json"),
+         reload="home_06_counted.json", reload_keys=["coins"]),
     Case("first battle won", "first_battle.txt",
          ["battle_01_home.json", "battle_04_result.json", "battle_06_home.json"],
          keys=["board", "coins", "battle.result", "battle.levelNumber"], reload="battle_06_home.json"),
@@ -51,26 +53,21 @@ def pick(dump, key):
     return value
 
 
-def units(board):
-    """The board as slot -> unit; canvas centres are layout, compared only to a pixel."""
-    if not isinstance(board, dict):
-        return board
-    out = {}
-    for grid, slots in board.items():
-        if not isinstance(slots, list):
-            out[grid] = slots
-            continue
-        out[grid] = [{k: (round(v) if isinstance(v, float) else v) for k, v in s.items() if k != "center"}
-                     | {"center": [round(c) for c in s.get("center", [])]} for s in slots]
-    return out
+def rounded(value):
+    """Floats to a tenth: canvas centres are layout, the same to a fraction of a pixel."""
+    if isinstance(value, float):
+        return round(value, 1)
+    if isinstance(value, dict):
+        return {k: rounded(v) for k, v in value.items()}
+    if isinstance(value, list):
+        return [rounded(v) for v in value]
+    return value
 
 
 def compare(a, b, keys):
     problems = []
     for key in keys:
-        va, vb = pick(a, key), pick(b, key)
-        if key == "board":
-            va, vb = units(va), units(vb)
+        va, vb = rounded(pick(a, key)), rounded(pick(b, key))
         if va != vb:
             problems.append(f"{key}: desktop {json.dumps(va)[:300]} / browser {json.dumps(vb)[:300]}")
     return problems
@@ -171,11 +168,20 @@ def main():
                     continue
                 problems += [f"{dump}: {x}" for x in compare(d, b, case.keys)]
             if case.reload:
+                # The page again, in the same profile: it must find what the desktop build finds
+                # when started again on its data folder (a new player who has not fought yet gets
+                # the tutorial board back on both), and the coins the first run ended with.
+                reload_script = os.path.join(ROOT, "tests/scripts/web_reload.txt")
+                run_desktop(a.desktop, reload_script, os.path.join(base, "desktop"))
                 reload_out = os.path.join(base, "reload")
                 page.load("web_reload.txt", ["--headless", "--seed", SEED], reload_out)
+                reloaded = load_json(os.path.join(reload_out, "web_reload.json"))
                 problems += [f"after reload: {x}" for x in
-                             compare(load_json(os.path.join(browser_out, case.reload)),
-                                     load_json(os.path.join(reload_out, "web_reload.json")), ["board", "coins"])]
+                             compare(load_json(os.path.join(base, "desktop", "web_reload.json")), reloaded,
+                                     ["board", "coins"])]
+                problems += [f"after reload, against the first run: {x}" for x in
+                             compare(load_json(os.path.join(browser_out, case.reload)), reloaded,
+                                     case.reload_keys)]
         except (RuntimeError, subprocess.TimeoutExpired) as e:
             problems = [str(e)]
         finally:
