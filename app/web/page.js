@@ -17,6 +17,10 @@
     var n = el("notice");
     n.textContent = text;
     n.style.display = "block";
+    // It covers the top of the game: gone on a tap or after a while.
+    var hide = function () { n.style.display = "none"; };
+    n.onclick = hide;
+    setTimeout(hide, 10000);
   }
 
   function fatal(text) {

@@ -7,6 +7,8 @@ dumps and screenshots posted back by the page). The named dumps must agree on th
 and, for battles, the result and the level. Then the page is loaded again in the same browser
 profile (saves in IndexedDB) and must show the board and the coins the desktop build shows when
 started again on its data folder, and the coins (after a battle also the board) the run ended with.
+Last, the page must tell a browser without WebAssembly that it cannot run, and one without storage
+that progress will not be kept (the game still starting).
 
   tests/web/web_e2e.py --site build/web/site --desktop build/release/app/merge-vanguard
 Exit status 0 when every case agrees, 1 otherwise.
@@ -21,6 +23,8 @@ import sys
 import tempfile
 import time
 from dataclasses import dataclass, field
+
+from chromium_pipe import Chromium
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 SEED = "7"
@@ -134,6 +138,38 @@ class Page:
         self.server.wait()
 
 
+# What the page must say when the browser lacks what the game needs: (name, script run before the
+# page's own, JavaScript that is true once the page reacted, whether the game must still start).
+REFUSALS = [
+    ("the page without WebAssembly", "Object.defineProperty(window, 'WebAssembly', {value: undefined});",
+     "document.getElementById('fatal').textContent.includes('needs WebAssembly')", False),
+    ("the page without storage", "Object.defineProperty(window, 'indexedDB', {value: undefined});",
+     "document.getElementById('notice').textContent.includes('progress is lost')", True),
+]
+
+
+def check_refusals(site, chromium, work):
+    page = Page(site, chromium, work)
+    failures = 0
+    try:
+        for name, source, reacted, starts in REFUSALS:
+            browser = Chromium(chromium, os.path.join(work, "profile-" + name.split()[-1]))
+            try:
+                browser.before_load(source)
+                browser.open(page.base + "index.html")
+                ok = browser.wait_for(reacted, 30)
+                if ok and starts:
+                    ok = browser.wait_for("window.mvFirstFrameMs !== undefined", 60)
+                browser.screenshot(os.path.join(work, name.replace(" ", "_") + ".png"))
+            finally:
+                browser.close()
+            failures += not ok
+            print(("ok   " if ok else "FAIL ") + name + ("" if ok else ": the page did not say so"))
+    finally:
+        page.close()
+    return failures
+
+
 def load_json(path):
     with open(path) as f:
         return json.load(f)
@@ -190,6 +226,7 @@ def main():
         print(("FAIL " if problems else "ok   ") + case.name + (f" ({status.get('firstFrameMs', 0):.0f} ms to the first frame)" if not problems else ""))
         for x in problems:
             print("     " + x)
+    failures += check_refusals(a.site, a.chromium, os.path.join(work, "refusals"))
     print(f"dumps and screenshots in {work}")
     return 1 if failures else 0
 
