@@ -182,7 +182,8 @@ def main():
     p.add_argument("--chromium", default="chromium")
     p.add_argument("--work", help="keeps dumps and screenshots here (default: a temporary folder)")
     a = p.parse_args()
-    work = a.work or tempfile.mkdtemp(prefix="mv-web-e2e-")
+    a.site, a.desktop = os.path.abspath(a.site), os.path.abspath(a.desktop)  # the runs change folder
+    work = os.path.abspath(a.work or tempfile.mkdtemp(prefix="mv-web-e2e-"))
     failures = 0
     for case in CASES:
         tag = case.script.removesuffix(".txt")
