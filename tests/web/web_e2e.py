@@ -8,7 +8,8 @@ and, for battles, the result and the level. Then the page is loaded again in the
 profile (saves in IndexedDB) and must show the board and the coins the desktop build shows when
 started again on its data folder, and the coins (after a battle also the board) the run ended with.
 Last, the page must tell a browser without WebAssembly that it cannot run, and one without storage
-that progress will not be kept (the game still starting).
+that progress will not be kept (the game still starting); and with --probe, the web-request probe
+(WebRequestProbe.cpp) checks the browser's fetch behind the engine's request API.
 
   tests/web/web_e2e.py --site build/web/site --desktop build/release/app/merge-vanguard
 Exit status 0 when every case agrees, 1 otherwise.
@@ -170,6 +171,33 @@ def check_refusals(site, chromium, work):
     return failures
 
 
+def check_probe(probe, chromium, work):
+    """Runs the web-request probe (WebRequestProbe.cpp, staged in `probe`) and prints its cases."""
+    results = os.path.join(work, "results")
+    os.makedirs(results, exist_ok=True)
+    server = subprocess.Popen([sys.executable, os.path.join(ROOT, "tools/web/serve.py"), "--root", probe,
+                               "--port", "0", "--results", results], stdout=subprocess.PIPE, text=True)
+    base = server.stdout.readline().split()[1]
+    browser = Chromium(chromium, os.path.join(work, "profile"))
+    try:
+        browser.open(base + "index.html")
+        browser.wait_for("document.getElementById('out').textContent.includes('done ')", 60)
+        lines = (browser.evaluate("document.getElementById('out').textContent") or "").splitlines()
+    finally:
+        browser.close()
+        server.terminate()
+        server.wait()
+    for line in lines:
+        if line.startswith(("ok ", "FAIL ")):
+            status, name = line.split(" ", 1)
+            print(("ok   " if status == "ok" else "FAIL ") + "web request: " + name)
+    done = [l for l in lines if l.startswith("done ")]
+    if not done:
+        print("FAIL web request probe: it did not finish")
+        return 1
+    return int(done[0].split()[1]) > 0
+
+
 def load_json(path):
     with open(path) as f:
         return json.load(f)
@@ -180,6 +208,7 @@ def main():
     p.add_argument("--site", default=os.path.join(ROOT, "build/web/site"))
     p.add_argument("--desktop", default=os.path.join(ROOT, "build/release/app/merge-vanguard"))
     p.add_argument("--chromium", default="chromium")
+    p.add_argument("--probe", help="the staged web-request probe (see ./test --web); skipped when not given")
     p.add_argument("--work", help="keeps dumps and screenshots here (default: a temporary folder)")
     a = p.parse_args()
     a.site, a.desktop = os.path.abspath(a.site), os.path.abspath(a.desktop)  # the runs change folder
@@ -228,6 +257,8 @@ def main():
         for x in problems:
             print("     " + x)
     failures += check_refusals(a.site, a.chromium, os.path.join(work, "refusals"))
+    if a.probe:
+        failures += check_probe(os.path.abspath(a.probe), a.chromium, os.path.join(work, "probe"))
     print(f"dumps and screenshots in {work}")
     return 1 if failures else 0
 

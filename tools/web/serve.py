@@ -57,6 +57,16 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             super().log_message(fmt, *args)
 
 
+class Server(http.server.ThreadingHTTPServer):
+    daemon_threads = True
+
+    def handle_error(self, request, client_address):
+        # A browser that closes the page mid-download is no error of ours.
+        if isinstance(sys.exc_info()[1], (BrokenPipeError, ConnectionResetError)):
+            return
+        super().handle_error(request, client_address)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--root", required=True)
@@ -72,7 +82,7 @@ def main():
     handler = functools.partial(Handler, root=os.path.abspath(a.root),
                                 scripts=a.scripts and os.path.abspath(a.scripts),
                                 results=a.results and os.path.abspath(a.results))
-    server = http.server.ThreadingHTTPServer((a.host, a.port), handler)
+    server = Server((a.host, a.port), handler)
     print(f"serving http://{a.host}:{server.server_address[1]}/", flush=True)
     try:
         server.serve_forever()
