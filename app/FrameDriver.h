@@ -10,8 +10,8 @@ namespace App {
 class FrameDriver {
 public:
     struct Loop {
-        std::function<bool()> frame;  // one frame; false when the game is done
-        std::function<int()> finish;  // after the last frame; the exit status
+        std::function<bool()> frame;    // one frame; false when the game is done
+        std::function<int()> finish;    // after the last frame; the exit status
         bool asFastAsPossible = false;  // fixed-step runs: not paced by the display
     };
     // The exit status, or 0 when the loop goes on after Run returns.

@@ -1,7 +1,7 @@
+#include "engine/storage/AtomicFile.h"
+
 #include <fcntl.h>
 #include <unistd.h>
-
-#include "engine/storage/AtomicFile.h"
 
 // Apart from AtomicFile.cpp because this is where the platforms differ: the browser build keeps the
 // folder in IndexedDB (engine/storage/browser).

@@ -31,7 +31,9 @@ public:
     }
 
     std::uint64_t NextId() { return _nextId++; }
-    void Add(std::uint64_t id, std::unique_ptr<Transfer> transfer) { _transfers.emplace(id, std::move(transfer)); }
+    void Add(std::uint64_t id, std::unique_ptr<Transfer> transfer) {
+        _transfers.emplace(id, std::move(transfer));
+    }
     void MarkFinished(std::uint64_t id) { _finished.push_back(id); }
     Transfer* Find(std::uint64_t id) {
         auto it = _transfers.find(id);

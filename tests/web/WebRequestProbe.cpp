@@ -25,11 +25,28 @@ struct Case {
 
 std::vector<Case> Cases(const std::string& origin) {
     return {
-        {"text answer", origin + "/hello.txt", {{"X-Probe", "1"}}, true, 200, "hello from the page server\n", ""},
+        {"text answer",
+         origin + "/hello.txt",
+         {{"X-Probe", "1"}},
+         true,
+         200,
+         "hello from the page server\n",
+         ""},
         {"missing file", origin + "/missing.txt", {}, false, 404, nullptr, "HTTP 404"},
         {"body that is not text", origin + "/binary.bin", {}, false, 200, "", "body is not text"},
-        {"not an http URL", "file:///etc/passwd", {}, false, 0, "", "unsupported URL (only http:// and https://)"},
-        {"header that would break the request", origin + "/hello.txt", {{"X Bad", "v"}}, false, 0, "",
+        {"not an http URL",
+         "file:///etc/passwd",
+         {},
+         false,
+         0,
+         "",
+         "unsupported URL (only http:// and https://)"},
+        {"header that would break the request",
+         origin + "/hello.txt",
+         {{"X Bad", "v"}},
+         false,
+         0,
+         "",
          "invalid header 'X Bad'"},
         {"nobody listening", "http://127.0.0.1:9/", {}, false, 0, "", "network error"},
     };
@@ -78,8 +95,8 @@ int main() {
         ++s_waiting;
         Engine::WebRequest::Get(c.url, c.headers, 5.f, [&c](const Engine::WebResponse& r) { Report(c, r); });
     }
-    Engine::WebRequest cancelled = Engine::WebRequest::Get(cases.front().url, {}, 5.f,
-                                                           [](const Engine::WebResponse&) { s_cancelledCalledBack = true; });
+    Engine::WebRequest cancelled = Engine::WebRequest::Get(
+        cases.front().url, {}, 5.f, [](const Engine::WebResponse&) { s_cancelledCalledBack = true; });
     cancelled.Cancel();
     emscripten_set_main_loop(&Frame, 0, false);
     return 0;

@@ -30,6 +30,8 @@ void AudioPrefetcher::Run() {
     clip->Prepare();
 }
 
-void AudioPrefetcher::Stop() { _queue.clear(); }
+void AudioPrefetcher::Stop() {
+    _queue.clear();
+}
 
 }  // namespace Engine

@@ -17,6 +17,8 @@ EM_JS(void, mv_persist_data, (), {
 
 }  // namespace
 
-void AtomicFile::SyncDirectory(const std::filesystem::path&) { mv_persist_data(); }
+void AtomicFile::SyncDirectory(const std::filesystem::path&) {
+    mv_persist_data();
+}
 
 }  // namespace Engine

@@ -74,8 +74,12 @@ void OnAnswer(emscripten_fetch_t* fetch, bool transportOk) {
     Book().MarkFinished(id);
 }
 
-void OnSuccess(emscripten_fetch_t* fetch) { OnAnswer(fetch, true); }
-void OnError(emscripten_fetch_t* fetch) { OnAnswer(fetch, false); }
+void OnSuccess(emscripten_fetch_t* fetch) {
+    OnAnswer(fetch, true);
+}
+void OnError(emscripten_fetch_t* fetch) {
+    OnAnswer(fetch, false);
+}
 
 bool Send(Transfer& t, const WebHeaders& headers, float timeoutSeconds) {
     if (!RequestChecks::IsWebUrl(t.answer.url)) {
@@ -92,7 +96,8 @@ bool Send(Transfer& t, const WebHeaders& headers, float timeoutSeconds) {
         headerList.push_back(value.c_str());
     }
     headerList.push_back(nullptr);
-    if (!(timeoutSeconds > 0.f) || !std::isfinite(timeoutSeconds)) timeoutSeconds = WebRequest::kDefaultTimeoutSeconds;
+    if (!(timeoutSeconds > 0.f) || !std::isfinite(timeoutSeconds))
+        timeoutSeconds = WebRequest::kDefaultTimeoutSeconds;
 
     emscripten_fetch_attr_t attr;
     emscripten_fetch_attr_init(&attr);
@@ -136,11 +141,17 @@ std::uint64_t WebClient::Start(std::string url, const WebHeaders& headers, float
     return id;
 }
 
-void WebClient::Cancel(std::uint64_t id) { Book().Cancel(id, Stop); }
+void WebClient::Cancel(std::uint64_t id) {
+    Book().Cancel(id, Stop);
+}
 
-bool WebClient::IsPending(std::uint64_t id) { return Book().Contains(id); }
+bool WebClient::IsPending(std::uint64_t id) {
+    return Book().Contains(id);
+}
 
-int WebClient::pendingCount() { return Book().size(); }
+int WebClient::pendingCount() {
+    return Book().size();
+}
 
 void WebClient::Poll() {
     auto& book = Book();
@@ -149,6 +160,8 @@ void WebClient::Poll() {
     book.Deliver();
 }
 
-void WebClient::Shutdown() { Book().Clear(Stop); }
+void WebClient::Shutdown() {
+    Book().Clear(Stop);
+}
 
 }  // namespace Engine
