@@ -20,17 +20,20 @@ AudioPrefetcher& AudioPrefetcher::instance() {
 
 void AudioPrefetcher::Queue(std::shared_ptr<const AudioClip> clip) {
     if (!clip) return;
-    instance()._queue.push_back(std::move(clip));
+    AudioPrefetcher& p = instance();
+    p._stopping = false;
+    p._queue.push_back(std::move(clip));
 }
 
 void AudioPrefetcher::Run() {
-    if (_queue.empty()) return;
+    if (_stopping || _queue.empty()) return;
     std::shared_ptr<const AudioClip> clip = std::move(_queue.front());
     _queue.pop_front();
     clip->Prepare();
 }
 
 void AudioPrefetcher::Stop() {
+    _stopping = true;
     _queue.clear();
 }
 
