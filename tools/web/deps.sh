@@ -8,6 +8,10 @@ mv_web_cache="${MV_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/merge-vanguard-web
 mv_web_deps_stamp="debian-bookworm-5"
 mv_web_prefix="$mv_web_cache/prefix"
 
+# Emscripten's optimiser runs on node; Debian's node modules must be on its path when the node on
+# the machine is not Debian's.
+export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
+
 # deb-src for the suite the machine installs from; apt-get source needs it.
 mv_web_enable_deb_src() {
   if apt-get source --print-uris -qq libsdl2 >/dev/null 2>&1; then
