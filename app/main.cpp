@@ -1,8 +1,10 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <memory>
 #include <optional>
 
+#include "app/FrameDriver.h"
 #include "content/ContentRegistry.h"
 #include "content/battle/BattleArenaScene.h"
 #include "content/StartupHooks.h"
@@ -47,13 +49,73 @@ int Boot(const Engine::LaunchOptions& options) {
     return 0;
 }
 
+// What the frame loop needs between frames. It lives outside main because the browser's frame
+// driver returns from main at once and calls Frame from the page's animation frames.
+struct Session {
+    using Clock = std::chrono::steady_clock;
+    Engine::LaunchOptions options;
+    std::optional<Engine::ScriptRunner> runner;
+    std::unique_ptr<Engine::Window> window;
+    Clock::time_point launched;
+    Clock::time_point last;
+    bool firstFrame = true;
+
+    // One frame; false once the game is done.
+    bool Frame();
+    // After the last frame: quit handlers, shutdown; returns the exit status.
+    int Finish();
+};
+
+Session s_session;
+
+bool Session::Frame() {
+    using namespace Engine;
+    if (Application::quitRequested()) return false;
+    if (s_interrupted) Application::Quit();
+    window->PollEvents();
+    if (runner) {
+        runner->BeforeFrame();
+        if (runner->finished()) return false;
+    }
+    float dt = options.fixedDt;
+    if (!options.headless) {
+        auto now = Clock::now();
+        // A long stall (debugger, window drag) must not become one giant step.
+        dt = std::min(std::chrono::duration<float>(now - last).count(), 0.25f);
+        last = now;
+    }
+    ::Engine::Engine::Step(dt);
+    if (firstFrame) {
+        // Start-up time as a player feels it: launch to the first frame that takes input.
+        firstFrame = false;
+        char ms[32];
+        std::snprintf(ms, sizeof ms, "%.1f", std::chrono::duration<double, std::milli>(Clock::now() - launched).count());
+        Log::Info(std::string("First frame ") + ms + " ms after launch");
+    }
+    return true;
+}
+
+int Session::Finish() {
+    using namespace Engine;
+    Application::RunQuitHandlers();
+    ::Engine::Engine::Shutdown();
+    int rc = 0;
+    if (runner && runner->failed()) {
+        std::fprintf(stderr, "merge-vanguard: %s\n", runner->error().c_str());
+        rc = 2;
+    }
+    runner.reset();
+    window.reset();
+    return rc;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     using namespace Engine;
-    using Clock = std::chrono::steady_clock;
-    const auto launched = Clock::now();
-    LaunchOptions options;
+    Session& session = s_session;
+    session.launched = Session::Clock::now();
+    LaunchOptions& options = session.options;
     std::string error;
     if (!options.Parse(argc, argv, error)) {
         std::fprintf(stderr, "merge-vanguard: %s\n%s", error.c_str(), LaunchOptions::Usage().c_str());
@@ -65,23 +127,22 @@ int main(int argc, char** argv) {
     }
     if (int rc = Boot(options)) return rc;
 
-    std::optional<ScriptRunner> runner;
     if (!options.script.empty()) {
         auto script = Script::Load(options.script, error);
         if (!script) {
             std::fprintf(stderr, "merge-vanguard: %s\n", error.c_str());
             return 2;
         }
-        runner.emplace(std::move(*script));
+        session.runner.emplace(std::move(*script));
     }
 
-    auto window = Window::Create({.width = options.windowWidth, .height = options.windowHeight, .headless = options.headless},
-                                 &error);
-    if (!window) {
+    session.window = Window::Create(
+        {.width = options.windowWidth, .height = options.windowHeight, .headless = options.headless}, &error);
+    if (!session.window) {
         std::fprintf(stderr, "merge-vanguard: %s\n", error.c_str());
         return 1;
     }
-    Input::ListenTo(*window);
+    Input::ListenTo(*session.window);
 
     Content::RegisterAll();
     Content::SetArenaFile(options.arena);
@@ -90,6 +151,7 @@ int main(int argc, char** argv) {
     int first = options.scene.empty() ? 0 : SceneManager::GetBuildIndex(options.scene);
     if (first < 0 || first >= SceneManager::sceneCountInBuildSettings()) {
         std::fprintf(stderr, "merge-vanguard: no scene named '%s'\n", options.scene.c_str());
+        session.window.reset();  // before the statics it leans on are torn down
         return 2;
     }
     SceneManager::LoadScene(first);
@@ -97,37 +159,8 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, [](int) { s_interrupted = 1; });
     std::signal(SIGTERM, [](int) { s_interrupted = 1; });
 
-    auto last = Clock::now();
-    bool firstFrame = true;
-    while (!Application::quitRequested()) {
-        if (s_interrupted) Application::Quit();
-        window->PollEvents();
-        if (runner) {
-            runner->BeforeFrame();
-            if (runner->finished()) break;
-        }
-        float dt = options.fixedDt;
-        if (!options.headless) {
-            auto now = Clock::now();
-            // A long stall (debugger, window drag) must not become one giant step.
-            dt = std::min(std::chrono::duration<float>(now - last).count(), 0.25f);
-            last = now;
-        }
-        Engine::Engine::Step(dt);
-        if (firstFrame) {
-            // Start-up time as a player feels it: launch to the first frame that takes input.
-            firstFrame = false;
-            char ms[32];
-            std::snprintf(ms, sizeof ms, "%.1f", std::chrono::duration<double, std::milli>(Clock::now() - launched).count());
-            Log::Info(std::string("First frame ") + ms + " ms after launch");
-        }
-    }
-
-    Application::RunQuitHandlers();
-    Engine::Engine::Shutdown();
-    if (runner && runner->failed()) {
-        std::fprintf(stderr, "merge-vanguard: %s\n", runner->error().c_str());
-        return 2;
-    }
-    return 0;
+    session.last = Session::Clock::now();
+    return App::FrameDriver::Run({.frame = [] { return s_session.Frame(); },
+                                  .finish = [] { return s_session.Finish(); },
+                                  .asFastAsPossible = options.headless});
 }

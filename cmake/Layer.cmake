@@ -1,8 +1,40 @@
+# Platform seams: a file under a `browser/` folder is the browser build's version of the file of the
+# same name one folder up, which only the desktop build compiles; the desktop build skips `browser/`.
+# A desktop file without a browser counterpart names it in its folder's `browser/Replaces.txt`.
+function(mv_platform_sources var)
+  set(kept)
+  foreach(src ${${var}})
+    get_filename_component(dir ${src} DIRECTORY)
+    get_filename_component(file ${src} NAME)
+    get_filename_component(dirName ${dir} NAME)
+    if(dirName STREQUAL "browser")
+      if(EMSCRIPTEN)
+        list(APPEND kept ${src})
+      endif()
+    elseif(EMSCRIPTEN AND EXISTS ${dir}/browser/${file})
+      # replaced by its browser version
+    else()
+      set(replaced FALSE)
+      if(EMSCRIPTEN AND EXISTS ${dir}/browser/Replaces.txt)
+        file(STRINGS ${dir}/browser/Replaces.txt names)
+        if(file IN_LIST names)
+          set(replaced TRUE)
+        endif()
+      endif()
+      if(NOT replaced)
+        list(APPEND kept ${src})
+      endif()
+    endif()
+  endforeach()
+  set(${var} ${kept} PARENT_SCOPE)
+endfunction()
+
 # One static library per layer; its sources are every .cpp below the layer's folder, so adding a
 # file never needs a CMake edit.
 function(mv_layer name)
   cmake_parse_arguments(L "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  mv_platform_sources(srcs)
   if(srcs)
     add_library(${name} STATIC ${srcs})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})

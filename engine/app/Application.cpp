@@ -1,17 +1,10 @@
 #include "engine/app/Application.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
-#include <cerrno>
-#include <cstring>
 #include <string>
-#include <thread>
 
 #include "engine/app/ListenerList.h"
+#include "engine/app/UrlLauncher.h"
 #include "engine/core/Log.h"
-
-extern char** environ;
 
 namespace Engine {
 namespace {
@@ -126,21 +119,10 @@ bool Application::OpenURL(std::string_view url) {
         Log::Info("Application: OpenURL (headless, not launched) " + text);
         return true;
     }
-    // posix_spawn with an argv, never a shell: the URL cannot be read as a command.
-    char launcher[] = "xdg-open";
-    char* argv[] = {launcher, text.data(), nullptr};
-    pid_t pid = 0;
-    int err = ::posix_spawnp(&pid, launcher, nullptr, nullptr, argv, environ);
-    if (err != 0) {
-        Log::Error("Application: cannot start xdg-open for " + text + ": " + std::strerror(err));
+    if (std::string error; !UrlLauncher::Open(text, error)) {
+        Log::Error("Application: cannot open " + text + ": " + error);
         return false;
     }
-    // Reap the launcher off the main thread so it never lingers as a zombie.
-    std::thread([pid] {
-        int status = 0;
-        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-        }
-    }).detach();
     Log::Info("Application: opened " + text);
     return true;
 }

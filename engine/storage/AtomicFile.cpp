@@ -32,13 +32,6 @@ std::filesystem::path AtomicFile::TempPathFor(const std::filesystem::path& path)
     return tmp;
 }
 
-void AtomicFile::SyncDirectory(const std::filesystem::path& dir) {
-    int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 bool AtomicFile::WriteFlushed(const std::filesystem::path& path, std::string_view bytes, std::string* error) {
     auto fail = [&](const char* step, int err) {
         if (error) *error = std::string(step) + " " + path.string() + ": " + std::strerror(err);

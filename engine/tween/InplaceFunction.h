@@ -95,7 +95,7 @@ private:
     void Assign(F&& f) {
         static_assert(sizeof(D) <= Capacity,
                       "callable capture too large for InplaceFunction: capture less (pointers, ids)");
-        static_assert(alignof(D) <= alignof(void*), "over-aligned capture");
+        static_assert(alignof(D) <= kAlign, "over-aligned capture");
         if constexpr (std::is_constructible_v<bool, const D&>) {
             if (!static_cast<bool>(f)) return;  // a null pointer or empty std::function stays empty
         }
@@ -103,8 +103,11 @@ private:
         _ops = OpsFor<D>();
     }
 
+    // Eight bytes at least: on 32-bit WebAssembly a pointer aligns to 4, a std::function capture to 8.
+    static constexpr std::size_t kAlign = alignof(void*) > alignof(double) ? alignof(void*) : alignof(double);
+
     const Ops* _ops = nullptr;  // first: a call reads it and the start of the capture together
-    alignas(void*) mutable unsigned char _storage[Capacity];
+    alignas(kAlign) mutable unsigned char _storage[Capacity];
 };
 
 // Callback type of every tween event (start, update, complete, ...).

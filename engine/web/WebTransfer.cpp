@@ -2,36 +2,11 @@
 
 #include <cerrno>
 #include <cmath>
-#include <string_view>
 
+#include "engine/web/RequestChecks.h"
 #include "engine/web/Utf8Text.h"
 
 namespace Engine {
-namespace {
-
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size()) return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i) {
-        char c = text[i];
-        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-        if (c != prefix[i]) return false;
-    }
-    return true;
-}
-
-bool IsWebUrl(std::string_view url) { return StartsWithNoCase(url, "http://") || StartsWithNoCase(url, "https://"); }
-
-// A name is an HTTP token; neither part may end the header line early.
-bool IsValidHeader(std::string_view name, std::string_view value) {
-    if (name.empty()) return false;
-    for (char c : name)
-        if (c <= ' ' || c == ':' || c == 0x7F) return false;
-    for (char c : value)
-        if (c == '\r' || c == '\n' || c == '\0') return false;
-    return true;
-}
-
-}  // namespace
 
 WebTransfer::WebTransfer(std::uint64_t id, std::string url, Ref<EngineObject> owner, bool owned,
                          WebRequest::Callback onDone)
@@ -45,12 +20,12 @@ WebTransfer::~WebTransfer() {
 }
 
 bool WebTransfer::Prepare(const WebHeaders& headers, float timeoutSeconds) {
-    if (!IsWebUrl(_response.url)) {
+    if (!RequestChecks::IsWebUrl(_response.url)) {
         Fail("unsupported URL (only http:// and https://)");
         return false;
     }
     for (const auto& [name, value] : headers) {
-        if (!IsValidHeader(name, value)) {
+        if (!RequestChecks::IsValidHeader(name, value)) {
             Fail("invalid header '" + name + "'");
             return false;
         }

@@ -129,7 +129,7 @@ void QuorixAdsSdk::ShowRewarded(std::function<void(bool)> onReward, std::string_
     QuorixSdk::LogAds(GameLoggerAdsType::REWARDED, GameLoggerAdsState::SHOW, placement, parameters);
     s_lastTimeShowInter = Now();
     // Shared by the two outcomes, of which the adapter calls exactly one.
-    auto show = std::make_shared<RewardedShow>(std::move(onReward), std::string(placement), parameters);
+    auto show = std::make_shared<RewardedShow>(RewardedShow{std::move(onReward), std::string(placement), parameters});
     s_adsManager->ShowRewarded([show](bool success) { RewardedFinished(*show, success); },
                                [show] {
                                    // The player saw no ad: told as when none is ready.

@@ -17,7 +17,7 @@ class Text;
 namespace Game {
 
 class EventFieldCapacity;
-class EventFieldChanged;
+struct EventFieldChanged;
 class FieldManager;
 class UIButtonCurrencyPurchase;
 
