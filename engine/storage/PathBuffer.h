@@ -37,6 +37,7 @@ public:
 
 private:
     void Append(std::string_view piece) {
+        if (piece.empty()) return;
         if (!_ok || _size + piece.size() >= sizeof(_path)) {
             _ok = false;
             return;

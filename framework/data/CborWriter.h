@@ -123,10 +123,11 @@ private:
     }
 
     void Float(double d) {
-        if (std::isnan(d)) {
-            Byte(0xf9), Byte(0x7e), Byte(0x00);
-        } else if (std::isinf(d)) {
-            Byte(0xf9), Byte(d > 0 ? 0x7c : 0xfc), Byte(0x00);
+        if (std::isnan(d) || std::isinf(d)) {
+            // Half-precision NaN and infinities, as the JSON library writes them.
+            Byte(0xf9);
+            Byte(std::isnan(d) ? 0x7e : d > 0 ? 0x7c : 0xfc);
+            Byte(0x00);
         } else if (d >= double(std::numeric_limits<float>::lowest()) && d <= double(std::numeric_limits<float>::max()) &&
                    double(float(d)) == d) {
             Byte(0xfa);
