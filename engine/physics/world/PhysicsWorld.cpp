@@ -98,6 +98,9 @@ private:
 
 PhysicsWorld::PhysicsWorld(Scene* scene) : _scene(scene), _world(b2Vec2(0.f, 0.f)) {
     _world.SetContactFilter(&s_contactFilter);
+    _touching.reserve(TriggerTracker::kPreparedPairs);
+    _boxes.reserve(TriggerTracker::kPreparedPairs);
+    _candidates.reserve(TriggerTracker::kPreparedPairs / 4);
 }
 
 PhysicsWorld::~PhysicsWorld() { Forget(); }
