@@ -56,8 +56,12 @@ public:
         _autoPlayPending = _autoPlayPending && play;
     }
     int maxParticles() const { return _maxParticles; }
-    // Takes effect at the next Play (or Clear): a buffer never grows while particles run.
-    void SetMaxParticles(int count) { _maxParticles = count > 0 ? count : 1; }
+    // Sizes the store at once when no particle is alive (while the object is built, so its first play
+    // allocates nothing); otherwise at the next Play or Clear: a buffer never grows while particles run.
+    void SetMaxParticles(int count) {
+        _maxParticles = count > 0 ? count : 1;
+        EnsureCapacity();
+    }
 
     ParticleRange startLifetime() const { return _startLifetime; }
     void SetStartLifetime(ParticleRange seconds) { _startLifetime = seconds; }

@@ -27,7 +27,13 @@ Collider2D::~Collider2D() {
 void Collider2D::SetIsTrigger(bool isTrigger) {
     if (_isTrigger == isTrigger) return;
     _isTrigger = isTrigger;
-    if (_fixture) RefreshFixture(_fixture->GetBody(), true);
+    // Made here, while the object is being built, so placing a pooled projectile allocates nothing.
+    if (isTrigger && !_triggerShape) {
+        b2Transform identity;
+        identity.SetIdentity();
+        _triggerShape = std::make_unique<ColliderShape>(Vector2{1.f, 1.f}, identity);
+    }
+    if (b2Body* body = placedBody()) RefreshFixture(body, true);
 }
 
 void Collider2D::SetOffset(Vector2 offset) {
@@ -51,7 +57,17 @@ void Collider2D::OnDisable() {
     if (_world) _world->Remove(*this, TriggerDelivery::Now);
 }
 
-bool Collider2D::isSimulated() const { return _fixture && _fixture->GetBody()->IsEnabled(); }
+bool Collider2D::isSimulated() const {
+    const b2Body* body = placedBody();
+    return body && body->IsEnabled();
+}
+
+const b2Shape* Collider2D::placedShape() const {
+    if (_fixture) return _fixture->GetShape();
+    return _triggerBody ? &_triggerShape->shape() : nullptr;
+}
+
+b2Body* Collider2D::placedBody() const { return _fixture ? _fixture->GetBody() : _triggerBody; }
 
 void Collider2D::Attach() {
     Rigidbody2D* rb = GetComponentInParent<Rigidbody2D>();
@@ -105,6 +121,7 @@ void Collider2D::Forget() {
     _rigidbody = nullptr;
     _ownBody = nullptr;
     _fixture = nullptr;
+    _triggerBody = nullptr;
 }
 
 b2Body* Collider2D::PlaceOwnBody() {
@@ -120,7 +137,10 @@ b2Body* Collider2D::PlaceOwnBody() {
 
 void Collider2D::DestroyOwnBody() {
     if (!_ownBody) return;
-    if (_fixture && _fixture->GetBody() == _ownBody) _fixture = nullptr;  // goes with the body
+    if (placedBody() == _ownBody) {  // goes with the body
+        _fixture = nullptr;
+        _triggerBody = nullptr;
+    }
     _world->box2d().DestroyBody(_ownBody);
     _ownBody = nullptr;
 }
@@ -146,17 +166,22 @@ void Collider2D::RefreshFixture(b2Body* body, bool force) {
         DestroyFixture();  // degenerate, such as a zero scale: out of the simulation until it grows
         return;
     }
-    if (!force && _fixture && _fixture->GetBody() == body && shape.Matches(*_fixture->GetShape())) return;
+    if (!force && placedBody() == body && shape.Matches(*placedShape())) return;
     DestroyFixture();
+    if (_isTrigger) {
+        *_triggerShape = shape;
+        _triggerBody = body;
+        return;
+    }
     b2FixtureDef def;
     def.shape = &shape.shape();
-    def.isSensor = _isTrigger;
-    def.density = _isTrigger ? 0.f : 1.f;  // triggers add no mass
+    def.density = 1.f;
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
     _fixture = body->CreateFixture(&def);
 }
 
 void Collider2D::DestroyFixture() {
+    _triggerBody = nullptr;
     if (!_fixture) return;
     _fixture->GetBody()->DestroyFixture(_fixture);
     _fixture = nullptr;

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
 class b2Body;
 class b2Fixture;
+class b2Shape;
 
 namespace Engine {
 
@@ -18,6 +20,9 @@ class Rigidbody2D;
 // it is a static body of its own that still follows its transform. A trigger reports contacts
 // (OnTriggerEnter2D / OnTriggerExit2D on every component of both objects) instead of colliding.
 // Disabling it, or deactivating or destroying its object, delivers the exits of its contacts at once.
+// Only solid shapes are Box2D fixtures: a trigger keeps its shape here and rides its body without a
+// fixture, since the world finds trigger contacts itself and answers queries on triggers from its
+// own list, so moving a projectile costs Box2D no broad-phase update.
 class Collider2D : public Component {
 public:
     ~Collider2D() override;
@@ -50,6 +55,10 @@ private:
     friend class Rigidbody2D;
 
     bool isSimulated() const;
+    // The shape and the body it is placed on (a solid's fixture, or a trigger's own shape); both
+    // nullptr while it is out of the simulation.
+    const b2Shape* placedShape() const;
+    b2Body* placedBody() const;
     // Picks the body to ride on again and rebuilds the fixture on it.
     void Attach();
     void Detach();
@@ -62,7 +71,9 @@ private:
     // Creates the static body of a collider without a Rigidbody2D, or moves it, to the transform.
     b2Body* PlaceOwnBody();
     void DestroyOwnBody();
+    // Places the shape on `body`: a fixture for a solid, the kept shape for a trigger.
     void RefreshFixture(b2Body* body, bool force);
+    // Takes the shape off its body.
     void DestroyFixture();
     // Moves the static body to the transform; a bad position is refused with one logged error.
     void MoveOwnBody();
@@ -74,7 +85,9 @@ private:
     PhysicsWorld* _world = nullptr;
     Rigidbody2D* _rigidbody = nullptr;
     b2Body* _ownBody = nullptr;
-    b2Fixture* _fixture = nullptr;
+    b2Fixture* _fixture = nullptr;                // a placed solid
+    std::unique_ptr<ColliderShape> _triggerShape;  // a trigger's shape, kept for reuse
+    b2Body* _triggerBody = nullptr;                // the body a placed trigger rides on
     std::uint64_t _stamp = 0;
     std::uintptr_t _ancestry = 0;
     int _layer = 0;

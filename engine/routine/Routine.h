@@ -1,8 +1,11 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <utility>
+
+#include "engine/routine/RoutineFrames.h"
 
 namespace Engine {
 
@@ -29,6 +32,9 @@ public:
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
+        // Frames come from RoutineFrames, so starting routines in a warm game allocates nothing.
+        static void* operator new(std::size_t size) { return RoutineFrames::Take(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { RoutineFrames::Give(frame, size); }
 
         std::uint32_t slot = 0;  // set when the scheduler adopts the coroutine
     };

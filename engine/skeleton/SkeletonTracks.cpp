@@ -9,6 +9,13 @@
 
 namespace Engine {
 
+SkeletonTracks::SkeletonTracks(const RigDescription& rig) : _rig(&rig) {
+    // Room for a clip and a queued one on every track, made when the skeleton is built, so a pooled
+    // unit's first animation in a battle allocates nothing.
+    _entries.reserve(2 * kMaxTracks);
+    _free.reserve(_entries.capacity());
+}
+
 void SkeletonTracks::SetRig(const RigDescription& rig) {
     ClearTracks();
     _rig = &rig;
@@ -87,6 +94,7 @@ int SkeletonTracks::Acquire(const RigClip& clip, int track, bool loop) {
     } else {
         slot = int(_entries.size());
         _entries.emplace_back();
+        _free.reserve(_entries.capacity());  // every entry may come back at once
     }
     TrackEntryData& e = _entries[std::size_t(slot)];
     e.clip = &clip;

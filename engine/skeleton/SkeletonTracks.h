@@ -20,7 +20,7 @@ class SkeletonTracks {
 public:
     static constexpr int kMaxTracks = 4;
 
-    explicit SkeletonTracks(const RigDescription& rig) : _rig(&rig) {}
+    explicit SkeletonTracks(const RigDescription& rig);
     SkeletonTracks(const SkeletonTracks&) = delete;
     SkeletonTracks& operator=(const SkeletonTracks&) = delete;
 

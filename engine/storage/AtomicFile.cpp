@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "engine/storage/PathBuffer.h"
+
 namespace Engine {
 namespace {
 
@@ -28,23 +30,23 @@ bool WriteAllBytes(int fd, std::string_view bytes) {
 
 std::filesystem::path AtomicFile::TempPathFor(const std::filesystem::path& path) {
     std::filesystem::path tmp = path;
-    tmp += ".tmp";
+    tmp += kTempSuffix;
     return tmp;
 }
 
-bool AtomicFile::WriteFlushed(const std::filesystem::path& path, std::string_view bytes, std::string* error) {
+bool AtomicFile::WriteFlushed(const char* path, std::string_view bytes, std::string* error) {
     auto fail = [&](const char* step, int err) {
-        if (error) *error = std::string(step) + " " + path.string() + ": " + std::strerror(err);
+        if (error) *error = std::string(step) + " " + path + ": " + std::strerror(err);
         return false;
     };
     // O_NONBLOCK: a FIFO planted at the name fails the open at once instead of waiting for a reader.
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666);
+    int fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666);
     if (fd < 0) return fail("cannot create", errno);  // nothing created, so nothing to remove
 
     auto abandon = [&](const char* step) {
         int err = errno;
         if (fd >= 0) ::close(fd);
-        ::unlink(path.c_str());
+        ::unlink(path);
         return fail(step, err);
     };
     if (!WriteAllBytes(fd, bytes)) return abandon("cannot write");
@@ -55,16 +57,21 @@ bool AtomicFile::WriteFlushed(const std::filesystem::path& path, std::string_vie
     return true;
 }
 
-bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes, std::string* error) {
-    const std::filesystem::path tmp = TempPathFor(path);
-    if (!WriteFlushed(tmp, bytes, error)) return false;
-    if (::rename(tmp.c_str(), path.c_str()) != 0) {
-        int err = errno;
-        ::unlink(tmp.c_str());
-        if (error) *error = "cannot replace " + path.string() + ": " + std::strerror(err);
+bool AtomicFile::Write(const char* path, std::string_view bytes, std::string* error) {
+    const PathBuffer tmp{path, kTempSuffix};
+    const PathBuffer dir{PathBuffer::FolderOf(path)};
+    if (!tmp.ok()) {
+        if (error) *error = std::string("cannot create ") + path + kTempSuffix + ": " + std::strerror(ENAMETOOLONG);
         return false;
     }
-    SyncDirectory(path.parent_path());
+    if (!WriteFlushed(tmp.c_str(), bytes, error)) return false;
+    if (::rename(tmp.c_str(), path) != 0) {
+        int err = errno;
+        ::unlink(tmp.c_str());
+        if (error) *error = std::string("cannot replace ") + path + ": " + std::strerror(err);
+        return false;
+    }
+    SyncDirectory(dir.c_str());
     return true;
 }
 

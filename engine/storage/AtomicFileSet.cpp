@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <nlohmann/json.hpp>
@@ -13,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/File.h"
+#include "engine/storage/PathBuffer.h"
 
 namespace Engine {
 namespace {
@@ -24,10 +26,46 @@ fs::path Staged(const fs::path& folder, std::string_view name) {
     return folder / (std::string(name) + AtomicFileSet::kStagedSuffix);
 }
 
-bool Exists(const fs::path& path) {
+bool Exists(const char* path) {
     struct stat st {};
-    return ::lstat(path.c_str(), &st) == 0;
+    return ::lstat(path, &st) == 0;
 }
+bool Exists(const fs::path& path) { return Exists(path.c_str()); }
+
+// Text as JSON writes it (the record is read back with the JSON parser).
+void AppendJsonText(std::string& out, std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    out.push_back('"');
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        switch (c) {
+            case '"': out.append("\\\""); break;
+            case '\\': out.append("\\\\"); break;
+            case '\b': out.append("\\b"); break;
+            case '\f': out.append("\\f"); break;
+            case '\n': out.append("\\n"); break;
+            case '\r': out.append("\\r"); break;
+            case '\t': out.append("\\t"); break;
+            default:
+                if (u < 0x20) {
+                    out.append("\\u00");
+                    out.push_back(kHex[u >> 4]);
+                    out.push_back(kHex[u & 15]);
+                } else {
+                    out.push_back(c);
+                }
+        }
+    }
+    out.push_back('"');
+}
+
+void AppendNumber(std::string& out, std::uint64_t n) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof(digits), n).ptr;
+    out.append(digits, std::size_t(end - digits));
+}
+
+
 
 // A record names files of its own folder only.
 bool IsPlainName(const std::string& name) {
@@ -77,6 +115,22 @@ void RemoveStrayStaged(const fs::path& folder) {
 
 }  // namespace
 
+void AtomicFileSet::RecordText(std::span<const Entry> entries, std::string& text) {
+    // The form and key order of JSON's compact dump.
+    text.assign("{\"files\":[");
+    for (const Entry& entry : entries) {
+        if (&entry != entries.data()) text.push_back(',');
+        text.append("{\"checksum\":");
+        AppendNumber(text, Checksum(entry.bytes));
+        text.append(",\"name\":");
+        AppendJsonText(text, entry.name);
+        text.append(",\"size\":");
+        AppendNumber(text, entry.bytes.size());
+        text.push_back('}');
+    }
+    text.append("]}\n");
+}
+
 std::uint64_t AtomicFileSet::Checksum(std::string_view bytes) {
     std::uint64_t h = 0xcbf29ce484222325ull;
     for (unsigned char c : bytes) h = (h ^ c) * 0x100000001b3ull;
@@ -115,43 +169,57 @@ void AtomicFileSet::Recover(const fs::path& folder) {
 }
 
 bool AtomicFileSet::Commit(const fs::path& folder, std::span<const Entry> entries, std::string* error) {
-    const fs::path record = folder / kRecordName;
-    if (Exists(record)) Recover(folder);
+    const std::string_view dir = folder.native();
+    auto tooLong = [&](std::string_view name) {
+        if (error) *error = (folder / name).string() + ": " + std::strerror(ENAMETOOLONG);
+        return false;
+    };
+    const PathBuffer record = PathBuffer::InFolder(dir, kRecordName);
+    if (!record.ok()) return tooLong(kRecordName);
+    if (Exists(record.c_str())) Recover(folder);
     if (entries.empty()) return true;
-    if (entries.size() == 1) return AtomicFile::Write(folder / entries[0].name, entries[0].bytes, error);
+    if (entries.size() == 1) {
+        const PathBuffer target = PathBuffer::InFolder(dir, entries[0].name);
+        return target.ok() ? AtomicFile::Write(target.c_str(), entries[0].bytes, error) : tooLong(entries[0].name);
+    }
 
     // Only a rename onto something that is not a file could fail after the commit point: refuse it now.
     for (const Entry& entry : entries) {
-        const fs::path target = folder / entry.name;
+        const PathBuffer target = PathBuffer::InFolder(dir, entry.name);
+        const PathBuffer staged = PathBuffer::InFolder(dir, entry.name, kStagedSuffix);
+        if (!target.ok() || !staged.ok()) return tooLong(entry.name);
         struct stat st {};
         if (::lstat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-            if (error) *error = target.string() + " is not a regular file";
+            if (error) *error = std::string(target.view()) + " is not a regular file";
             return false;
         }
     }
     std::size_t staged = 0;
     auto abandon = [&] {
-        for (std::size_t i = 0; i < staged; ++i) ::unlink(Staged(folder, entries[i].name).c_str());
+        for (std::size_t i = 0; i < staged; ++i)
+            ::unlink(PathBuffer::InFolder(dir, entries[i].name, kStagedSuffix).c_str());
         return false;
     };
-    json files = json::array();
+    // Kept between commits: a commit in the middle of a battle builds no strings.
+    static std::string s_record;
     for (const Entry& entry : entries) {
-        if (!AtomicFile::WriteFlushed(Staged(folder, entry.name), entry.bytes, error)) return abandon();
+        if (!AtomicFile::WriteFlushed(PathBuffer::InFolder(dir, entry.name, kStagedSuffix).c_str(), entry.bytes, error))
+            return abandon();
         ++staged;
-        files.push_back({{"name", entry.name}, {"size", std::uint64_t(entry.bytes.size())},
-                         {"checksum", Checksum(entry.bytes)}});
     }
+    RecordText(entries, s_record);
     // The commit point.
-    if (!AtomicFile::Write(record, json{{"files", files}}.dump() + "\n", error)) return abandon();
+    if (!AtomicFile::Write(record.c_str(), s_record, error)) return abandon();
 
     for (const Entry& entry : entries) {
-        if (::rename(Staged(folder, entry.name).c_str(), (folder / entry.name).c_str()) == 0) continue;
+        const PathBuffer target = PathBuffer::InFolder(dir, entry.name);
+        if (::rename(PathBuffer::InFolder(dir, entry.name, kStagedSuffix).c_str(), target.c_str()) == 0) continue;
         // Committed all the same: the record stays, and the next commit or start finishes the job.
-        Log::Error("AtomicFileSet: cannot put " + (folder / entry.name).string() + " in place yet: " +
+        Log::Error("AtomicFileSet: cannot put " + std::string(target.view()) + " in place yet: " +
                    std::strerror(errno));
         return true;
     }
-    AtomicFile::SyncDirectory(folder);
+    AtomicFile::SyncDirectory(folder.c_str());
     ::unlink(record.c_str());
     return true;
 }

@@ -36,6 +36,10 @@ public:
     // check what another wrote).
     static std::uint64_t Checksum(std::string_view bytes);
 
+    // Writes over `text` the commit record for `entries`, as Recover reads it (JSON: the name, size and
+    // checksum of each file). Into a kept string, a commit builds no strings.
+    static void RecordText(std::span<const Entry> entries, std::string& text);
+
     // Completes a commit whose record survived a crash, or discards staged files without one. Call
     // before reading files of the folder; cheap when there is nothing to do. Problems are logged.
     static void Recover(const std::filesystem::path& folder);

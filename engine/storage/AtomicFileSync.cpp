@@ -7,8 +7,8 @@
 // folder in IndexedDB (engine/storage/browser).
 namespace Engine {
 
-void AtomicFile::SyncDirectory(const std::filesystem::path& dir) {
-    int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+void AtomicFile::SyncDirectory(const char* dir) {
+    int fd = ::open(*dir ? dir : ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);

@@ -92,16 +92,17 @@ bool QDataCommit::CommitAll() {
 bool QDataCommit::Commit(const std::vector<QDataEntry*>& entries) {
     if (entries.empty()) return true;
     for (QDataEntry* e : entries) e->OnSaved();
-    std::vector<std::string> bytes(entries.size());
-    std::vector<Engine::AtomicFileSet::Entry> files;
-    files.reserve(entries.size());
+    // The encodings go into strings kept from commit to commit: once they have grown to the blocks'
+    // sizes, a commit in the middle of a battle allocates nothing.
+    if (s_bytes.size() < entries.size()) s_bytes.resize(entries.size());
+    s_files.clear();
     std::string error;
     bool encoded = QDataHelper::EnsureRootFolder(error);
     for (std::size_t i = 0; encoded && i < entries.size(); ++i) {
-        encoded = entries[i]->Encode(bytes[i], error);
-        files.push_back({entries[i]->fileName(), bytes[i]});
+        encoded = entries[i]->Encode(s_bytes[i], error);
+        s_files.push_back({entries[i]->fileName(), s_bytes[i]});
     }
-    if (encoded && Engine::AtomicFileSet::Commit(QDataHelper::rootFolderPath(), files, &error)) {
+    if (encoded && Engine::AtomicFileSet::Commit(QDataHelper::rootFolderPath(), s_files, &error)) {
         for (QDataEntry* e : entries) {
             e->savedHash = e->Hash();
             e->requested = false;

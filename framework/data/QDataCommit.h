@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/storage/AtomicFileSet.h"
 #include "framework/data/QDataEntry.h"
 
 namespace Quorix::Framework {
@@ -52,6 +53,8 @@ private:
 
     static inline std::vector<QDataEntry*> s_world;  // in the order of first use
     static inline std::vector<QDataEntry*> s_batch;  // reused by every commit
+    static inline std::vector<std::string> s_bytes;  // the blocks' encodings, reused likewise
+    static inline std::vector<Engine::AtomicFileSet::Entry> s_files;
     static inline std::optional<std::uint64_t> s_failedChange;  // what the last failed commit tried
     static inline std::string s_recoveredFolder;
     static inline std::optional<double> s_lastCommit;  // unscaled time of the last commit

@@ -1,5 +1,7 @@
 #include "framework/data/QDataHelper.h"
 
+#include <sys/stat.h>
+
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -11,12 +13,24 @@ namespace Quorix::Framework {
 
 namespace fs = std::filesystem;
 
-fs::path QDataHelper::rootFolderPath() { return fs::path(Engine::Storage::persistentDataPath()) / s_rootFolder; }
+const fs::path& QDataHelper::rootFolderPath() {
+    // Built again only when the data folder moves, so a commit in the middle of a battle builds no path.
+    static std::string s_dataPath;
+    static fs::path s_root;
+    const std::string& dataPath = Engine::Storage::persistentDataPath();
+    if (s_root.empty() || dataPath != s_dataPath) {
+        s_dataPath = dataPath;
+        s_root = fs::path(dataPath) / s_rootFolder;
+    }
+    return s_root;
+}
 
 fs::path QDataHelper::FilePath(std::string_view fileName) { return rootFolderPath() / fs::path(fileName); }
 
 bool QDataHelper::EnsureRootFolder(std::string& error) {
-    const fs::path folder = rootFolderPath();
+    const fs::path& folder = rootFolderPath();
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return true;
     std::error_code created, probed;
     fs::create_directories(folder, created);
     if (fs::is_directory(folder, probed)) return true;

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "framework/data/CborReader.h"
+#include "framework/data/CborWriter.h"
 #include "framework/data/FieldCodec.h"
 #include "framework/data/FieldIssues.h"
 
@@ -29,7 +30,7 @@ public:
         Untouchable,  // unreadable for a reason other than its contents (logged): leave the file be
     };
 
-    static std::filesystem::path rootFolderPath();
+    static const std::filesystem::path& rootFolderPath();
     static std::filesystem::path FilePath(std::string_view fileName);
     // Creates the root folder when missing; false with the reason when there is no folder to write in.
     static bool EnsureRootFolder(std::string& error);
@@ -44,7 +45,8 @@ public:
     template <SavedRecord T>
     static std::unique_ptr<T> Decode(std::string_view bytes, FieldIssues& issues, std::string& error);
 
-    // The block's file bytes; false with the reason when it cannot be encoded.
+    // The block's file bytes, written over `bytes` (no allocation once it has grown to the size);
+    // false with the reason when it cannot be encoded.
     template <SavedRecord T>
     static bool Encode(const T& data, std::string& bytes, std::string& error);
 
@@ -103,9 +105,8 @@ std::unique_ptr<T> QDataHelper::Load(std::string_view fileName, LoadOutcome* out
 
 template <SavedRecord T>
 bool QDataHelper::Encode(const T& data, std::string& bytes, std::string& error) {
-    bytes.clear();
     try {
-        nlohmann::json::to_cbor(FieldCodec::Encode(data), bytes);
+        CborWriter::Write(data, bytes);
     } catch (const std::exception& e) {
         error = e.what();
         return false;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <atomic>
+#include <cstddef>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "framework/events/Listener.h"
@@ -11,7 +14,8 @@ namespace Quorix::Framework {
 // An ordered list of listeners, each called in subscription order. The list itself is immutable:
 // subscribing and unsubscribing build a new one and swap it in with a compare-and-exchange loop, so a
 // post runs on the list as it was when the post began (changes made by a listener count from the next
-// post) and posting allocates nothing. The same listener may appear several times.
+// post) and posting allocates nothing; a change reuses the list it replaced before. The same listener
+// may appear several times.
 template <class... Args>
 class EventList {
 public:
@@ -71,26 +75,62 @@ private:
     using Snapshot = std::vector<ListenerType>;
 
     // Copies the current list without its dead entries, lets `edit` change the copy, and swaps it in
-    // unless another thread replaced the list meanwhile, in which case it starts over.
+    // unless another thread replaced the list meanwhile, in which case it starts over. The copy goes
+    // into the list replaced before when no post holds that any more, so subscribing in a warm game
+    // (a pooled unit joining a battle) allocates nothing.
     template <class Edit>
     void Replace(Edit&& edit) {
         std::shared_ptr<const Snapshot> current = _list.load(std::memory_order_acquire);
         for (;;) {
-            auto next = std::make_shared<Snapshot>();
+            std::shared_ptr<Snapshot> next = TakeSpare();
             if (current) {
-                next->reserve(current->size() + 1);
+                // Grown by doubling, so a spare soon has room for the list as it grows.
+                if (const std::size_t needed = current->size() + 1; next->capacity() < needed)
+                    next->reserve(std::max(needed, 2 * next->capacity()));
                 for (const ListenerType& l : *current)
                     if (!l.expired()) next->push_back(l);
             }
-            if (!edit(*next)) return;
-            std::shared_ptr<const Snapshot> replacement = next->empty() ? nullptr : std::move(next);
-            if (_list.compare_exchange_weak(current, std::move(replacement), std::memory_order_acq_rel,
-                                            std::memory_order_acquire))
+            if (!edit(*next)) {
+                KeepSpare(std::move(next));
                 return;
+            }
+            std::shared_ptr<const Snapshot> replacement;
+            if (next->empty())
+                KeepSpare(std::move(next));
+            else
+                replacement = std::move(next);
+            if (_list.compare_exchange_weak(current, replacement, std::memory_order_acq_rel,
+                                            std::memory_order_acquire)) {
+                // Built here as a mutable list; a post may still hold it, which TakeSpare checks.
+                if (current) KeepSpare(std::const_pointer_cast<Snapshot>(std::move(current)));
+                return;
+            }
+            if (replacement) KeepSpare(std::const_pointer_cast<Snapshot>(std::move(replacement)));
         }
     }
 
+    std::shared_ptr<Snapshot> TakeSpare() {
+        {
+            std::lock_guard<std::mutex> lock(_spareLock);
+            // Out of the list, so nobody can take it again: held by us alone, nobody reads it any more.
+            if (_spare && _spare.use_count() == 1) {
+                std::atomic_thread_fence(std::memory_order_acquire);
+                std::shared_ptr<Snapshot> spare = std::move(_spare);
+                spare->clear();
+                return spare;
+            }
+        }
+        return std::make_shared<Snapshot>();
+    }
+
+    void KeepSpare(std::shared_ptr<Snapshot> list) {
+        std::lock_guard<std::mutex> lock(_spareLock);
+        if (!_spare || _spare.use_count() > 1 || _spare->capacity() < list->capacity()) _spare = std::move(list);
+    }
+
     std::atomic<std::shared_ptr<const Snapshot>> _list;
+    std::mutex _spareLock;
+    std::shared_ptr<Snapshot> _spare;  // a replaced list, for the next change
 };
 
 }  // namespace Quorix::Framework

@@ -67,6 +67,33 @@ TEST_F(PhysicsBodyTest, DynamicBodiesStopAtSolidsUnlessTheirLayersIgnoreEachOthe
     }
 }
 
+// Triggers live outside Box2D, solids inside: switching a placed collider moves it between the two,
+// and queries see it in either form.
+TEST_F(PhysicsBodyTest, AColliderSwitchedToTriggerStopsNothingAndBackStopsAgain) {
+    auto* ball = Circle("Ball", {0, 0}, 0.5f, false);
+    auto* wall = Box("Wall", {3, 0}, {1, 10}, false, false);
+    Collider2D* collider = ColliderOf(wall);
+    BodyOf(ball)->SetBodyType(RigidbodyType2D::Dynamic);
+    BodyOf(ball)->SetVelocity({5, 0});
+    Step(60);
+    EXPECT_LT(ball->transform()->position().x, 2.6f) << "stopped by the solid wall";
+    EXPECT_EQ(Physics2D::OverlapCircle({3, 4}, 0.1f), collider);
+
+    collider->SetIsTrigger(true);
+    BodyOf(ball)->SetVelocity({5, 0});
+    Step(60);
+    EXPECT_GT(ball->transform()->position().x, 4.f) << "through the trigger";
+    EXPECT_EQ(j, (Journal{"Ball.Enter(Wall)", "Wall.Enter(Ball)", "Ball.Exit(Wall)", "Wall.Exit(Ball)"}));
+    EXPECT_EQ(Physics2D::OverlapCircle({3, 4}, 0.1f), collider);
+    EXPECT_EQ(Physics2D::Raycast({3, -8}, {0, 1}, 10.f).collider, collider);
+
+    collider->SetIsTrigger(false);
+    ball->transform()->SetPosition(Vector3{0, 0, 0});
+    BodyOf(ball)->SetVelocity({5, 0});
+    Step(60);
+    EXPECT_LT(ball->transform()->position().x, 2.6f) << "stopped again";
+}
+
 TEST_F(PhysicsBodyTest, CollidersFollowTheBodiesAddedAndRemovedAboveThem) {
     auto* go = Circle("Unit", {0, 0}, 0.5f, true, /*body=*/false);
     auto* collider = ColliderOf(go);

@@ -44,6 +44,19 @@ TEST(AtomicFileSetTest, ACommitReplacesEveryFileAndLeavesNothingBehind) {
     EXPECT_TRUE(Leftovers(dir.path()).empty());
 }
 
+// The record is written without the JSON library; it must read back as the JSON it stands for.
+TEST(AtomicFileSetTest, TheRecordTextIsTheJsonOfItsFiles) {
+    const std::string odd = std::string("q\"uo\\te\x01\t\xc3\xa9", 11);
+    const std::vector<std::pair<std::string, std::string>> staged{{"Game.DataCurrency", std::string(300, 'c')},
+                                                                  {odd, ""},
+                                                                  {"b", std::string("\0\xff", 2)}};
+    std::vector<AtomicFileSet::Entry> entries;
+    for (const auto& [name, bytes] : staged) entries.push_back({name, bytes});
+    std::string text = "left over";
+    AtomicFileSet::RecordText(entries, text);
+    EXPECT_EQ(text, RecordOf(staged) + "\n");
+}
+
 TEST(AtomicFileSetTest, ATargetThatIsNoFileFailsTheCommitBeforeAnyFileChanges) {
     StorageTempDir dir;
     dir.Put("a", "old a");

@@ -31,11 +31,19 @@ bool OnMask(const Collider2D& c, std::uint32_t mask) { return (mask & LayerMask:
 
 bool EarlierThan(const Collider2D* a, const Collider2D* b) { return a->creationIndex() < b->creationIndex(); }
 
-// Box2D's own contacts are for solid shapes only: trigger contacts are found by the world itself.
+}  // namespace
+
+// Triggers are not in Box2D's tree: queries look at them one by one (a battle has a few dozen).
+bool PhysicsWorld::IsQueryableTrigger(const Collider2D& c, std::uint32_t layerMask) {
+    return c._isTrigger && c.isSimulated() && OnMask(c, layerMask);
+}
+
+namespace {
+
+// Box2D holds solid shapes only (trigger contacts are found by the world itself): the layers decide.
 class SolidContactFilter final : public b2ContactFilter {
 public:
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
-        if (a->IsSensor() || b->IsSensor()) return false;
         return LayerCollisionMatrix::Collides(LayerOf(*ColliderOf(a)), LayerOf(*ColliderOf(b)));
     }
 };
@@ -60,13 +68,17 @@ public:
     float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
         Collider2D* c = ColliderOf(fixture);
         if (!OnMask(*c, _mask)) return -1.f;  // not there: keep looking
+        Offer(c, point, normal, fraction);
+        return fraction;  // only nearer hits matter from here on
+    }
+
+    void Offer(Collider2D* c, const b2Vec2& point, const b2Vec2& normal, float fraction) {
         if (!_hit || fraction < _fraction || (fraction == _fraction && EarlierThan(c, _hit))) {
             _hit = c;
             _fraction = fraction;
             _point = point;
             _normal = normal;
         }
-        return fraction;  // only nearer hits matter from here on
     }
 
     RaycastHit2D Result(float length) const {
@@ -86,6 +98,9 @@ private:
 
 PhysicsWorld::PhysicsWorld(Scene* scene) : _scene(scene), _world(b2Vec2(0.f, 0.f)) {
     _world.SetContactFilter(&s_contactFilter);
+    _touching.reserve(TriggerTracker::kPreparedPairs);
+    _boxes.reserve(TriggerTracker::kPreparedPairs);
+    _candidates.reserve(TriggerTracker::kPreparedPairs / 4);
 }
 
 PhysicsWorld::~PhysicsWorld() { Forget(); }
@@ -179,9 +194,10 @@ void PhysicsWorld::FindTriggerContacts() {
     bool anyTrigger = false;
     for (Collider2D* c : _colliders) {
         if (!c->isSimulated()) continue;
-        const b2Body* body = c->_fixture->GetBody();
-        SweepBox box{{}, c, body, LayerOf(*c), c->_isTrigger, body->GetType() == b2_staticBody};
-        c->_fixture->GetShape()->ComputeAABB(&box.aabb, body->GetTransform(), 0);
+        const b2Body* body = c->placedBody();
+        const b2Shape* shape = c->placedShape();
+        SweepBox box{{}, c, shape, body, LayerOf(*c), c->_isTrigger, body->GetType() == b2_staticBody};
+        shape->ComputeAABB(&box.aabb, body->GetTransform(), 0);
         anyTrigger |= box.trigger;
         _boxes.push_back(box);
     }
@@ -198,9 +214,7 @@ void PhysicsWorld::FindTriggerContacts() {
                 if (a.isStatic && b.isStatic) continue;
                 if (a.aabb.lowerBound.y > b.aabb.upperBound.y || b.aabb.lowerBound.y > a.aabb.upperBound.y) continue;
                 if (!LayerCollisionMatrix::Collides(a.layer, b.layer)) continue;
-                if (!ShapesOverlap(*a.collider->_fixture->GetShape(), a.body->GetTransform(),
-                                   *b.collider->_fixture->GetShape(), b.body->GetTransform()))
-                    continue;
+                if (!ShapesOverlap(*a.shape, a.body->GetTransform(), *b.shape, b.body->GetTransform())) continue;
                 _touching.push_back(TriggerTracker::MakePair(*a.collider, *b.collider));
             }
         }
@@ -238,6 +252,10 @@ void PhysicsWorld::OverlapCircle(b2Vec2 center, float radius, std::uint32_t laye
         if (OnMask(*c, layerMask) && ShapesOverlap(circle, identity, *f->GetShape(), f->GetBody()->GetTransform()))
             out.push_back(c);
     }
+    for (Collider2D* c : _colliders)
+        if (IsQueryableTrigger(*c, layerMask) &&
+            ShapesOverlap(circle, identity, *c->placedShape(), c->placedBody()->GetTransform()))
+            out.push_back(c);
 }
 
 RaycastHit2D PhysicsWorld::Raycast(b2Vec2 origin, b2Vec2 direction, float length, std::uint32_t layerMask) {
@@ -249,12 +267,22 @@ RaycastHit2D PhysicsWorld::Raycast(b2Vec2 origin, b2Vec2 direction, float length
         Collider2D* c = ColliderOf(f);
         if (OnMask(*c, layerMask) && f->TestPoint(origin) && (!inside || EarlierThan(c, inside))) inside = c;
     }
+    for (Collider2D* c : _colliders)
+        if (IsQueryableTrigger(*c, layerMask) && c->placedShape()->TestPoint(c->placedBody()->GetTransform(), origin) &&
+            (!inside || EarlierThan(c, inside)))
+            inside = c;
     if (inside) return {inside, ToVector2(origin), ToVector2(-direction), 0.f, 0.f};
 
     b2Vec2 end = origin + length * direction;
     if (!(length > 0.f) || end == origin) return {};
     NearestRayHit nearest(layerMask);
     _world.RayCast(&nearest, origin, end);
+    const b2RayCastInput ray{origin, end, 1.f};
+    for (Collider2D* c : _colliders) {
+        b2RayCastOutput hit;
+        if (IsQueryableTrigger(*c, layerMask) && c->placedShape()->RayCast(&hit, ray, c->placedBody()->GetTransform(), 0))
+            nearest.Offer(c, (1.f - hit.fraction) * origin + hit.fraction * end, hit.normal, hit.fraction);
+    }
     return nearest.Result(length);
 }
 

@@ -56,6 +56,7 @@ public:
 private:
     void FindTriggerContacts();
     void QueryFixtures(const b2AABB& box);
+    static bool IsQueryableTrigger(const Collider2D& c, std::uint32_t layerMask);
 
     Scene* _scene;
     b2World _world;
@@ -67,6 +68,7 @@ private:
     struct SweepBox {
         b2AABB aabb;
         Collider2D* collider;
+        const b2Shape* shape;
         const b2Body* body;
         int layer;
         bool trigger;

@@ -55,6 +55,13 @@ TriggerTracker::Pair* TriggerTracker::Find(std::uint64_t ia, std::uint64_t ib) {
     return it != _pairs.end() && it->ia == ia && it->ib == ib ? &*it : nullptr;
 }
 
+TriggerTracker::TriggerTracker() {
+    _pairs.reserve(kPreparedPairs);
+    _merged.reserve(kPreparedPairs);
+    _events.reserve(kPreparedPairs);
+    _dropped.reserve(kPreparedPairs / 4);
+}
+
 void TriggerTracker::Update(std::vector<Pair>& touching) {
     std::sort(touching.begin(), touching.end(), [](const Pair& x, const Pair& y) { return Before(x, y); });
     _merged.clear();

@@ -23,6 +23,10 @@ enum class TriggerDelivery {
 // destroy anything; Refs keep the dispatch off freed memory and a pair that ended meanwhile is skipped.
 class TriggerTracker {
 public:
+    // Room for a busy battle's contacts from the start, so its frames do not grow the lists.
+    static constexpr std::size_t kPreparedPairs = 256;
+    TriggerTracker();
+
     struct Pair {
         Collider2D* a;  // lower creation index
         Collider2D* b;

@@ -17,7 +17,7 @@ EM_JS(void, mv_persist_data, (), {
 
 }  // namespace
 
-void AtomicFile::SyncDirectory(const std::filesystem::path&) {
+void AtomicFile::SyncDirectory(const char*) {
     mv_persist_data();
 }
 

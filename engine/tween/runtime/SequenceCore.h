@@ -15,7 +15,10 @@ namespace Engine {
 // pass (including yoyo loops) raises every callback once.
 class SequenceCore final : public TweenCore {
 public:
-    SequenceCore() : TweenCore(Kind::Sequence) {}
+    // Room for a typical timeline from the start: cores are recycled, and one that first held a short
+    // timeline would otherwise grow in the middle of a battle when it is reused for a longer one.
+    static constexpr std::size_t kPreparedItems = 8;
+    SequenceCore() : TweenCore(Kind::Sequence) { _items.reserve(kPreparedItems); }
 
     // Each returns false (and logs) when the sequence can no longer be edited or the tween cannot be
     // nested (dead, already nested, or the sequence itself).

@@ -22,6 +22,9 @@ void CharacterBattleManager::Awake() {
     ComponentSingleton::Awake();
     if (!isInstance()) return;
     StaticBus<EventBattleIdleClean>::Subscribe(this, &CharacterBattleManager::StaticBus_BattleIdleClean);
+    // Both grids full and splits on top: the roster never grows while a battle runs.
+    _players.reserve(kPreparedUnits);
+    _enemies.reserve(kPreparedUnits);
 }
 
 void CharacterBattleManager::OnDestroy() {

@@ -16,6 +16,7 @@ class Character;
 class CharacterBattleManager final : public Quorix::Framework::ComponentSingleton<CharacterBattleManager> {
 public:
     using Units = std::vector<Engine::Ref<Character>>;
+    static constexpr std::size_t kPreparedUnits = 64;
 
     // A unit joins its side's list (once). An enemy arriving in a started battle counts toward the
     // wave-table wave.
