@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -13,6 +14,8 @@
 #include "tools/balancesim/BoardFile.h"
 #include "tools/balancesim/CampaignPlayer.h"
 #include "tools/balancesim/LevelSweep.h"
+#include "tools/balancesim/SimBytes.h"
+#include "tools/balancesim/SimJobs.h"
 #include "tools/balancesim/SimChart.h"
 #include "tools/balancesim/SimReport.h"
 #include "tools/balancesim/SimWorld.h"
@@ -35,7 +38,8 @@ constexpr const char* kUsage =
     "          reward, K times (default 60)\n"
     "soak      K battles (default 1000) in one process, levels cycling through the table; fails when\n"
     "          resident memory after battle K is more than 5 % above that after battle K/10\n"
-    "options:  --seed S (default 1)  --level-table FILE  --wave-table FILE  --wave-mode (fight the wave\n"
+    "options:  --seed S (default 1)  --jobs J (worker processes, default: the cores available)\n"
+    "          --level-table FILE  --wave-table FILE  --wave-mode (fight the wave\n"
     "          table)  --step SECONDS (default 1/60)  --csv FILE  --json FILE  --chart FILE.png  --assets DIR\n"
     "          --stall-dump FILE.json (the game state of the first battle that runs 10 minutes unended)\n"
     "A table given is first checked as mv-table-check does; its problems are printed and nothing is fought.\n"
@@ -47,6 +51,7 @@ struct Options {
     int last = 40;
     int runs = 20;
     int battles = 0;
+    int jobs = 0;
     std::string board = "typical";
     std::uint64_t seed = 1;
     std::string levelTable;
@@ -98,9 +103,9 @@ std::optional<std::string> Parse(int argc, char** argv, Options& o) {
                 return "--levels needs A-B with 1 <= A <= B, got '" + value + "'";
             o.first = int(a);
             o.last = int(b);
-        } else if (arg == "--runs" || arg == "--battles") {
+        } else if (arg == "--runs" || arg == "--battles" || arg == "--jobs") {
             if (!ParseInt(value, 1, 1000000, n)) return std::string(arg) + " needs a whole number from 1, got '" + value + "'";
-            (arg == "--runs" ? o.runs : o.battles) = int(n);
+            (arg == "--runs" ? o.runs : arg == "--battles" ? o.battles : o.jobs) = int(n);
         } else if (arg == "--seed") {
             if (!ParseInt(value, 0, (1ll << 40), n)) return "--seed needs a whole number, got '" + value + "'";
             o.seed = std::uint64_t(n);
@@ -132,6 +137,7 @@ std::optional<std::string> Parse(int argc, char** argv, Options& o) {
         }
     }
     if (o.battles == 0) o.battles = o.mode == "soak" ? 1000 : o.mode == "campaign" ? 60 : 400;
+    if (o.jobs == 0) o.jobs = SimJobs::AvailableCores();
     return std::nullopt;
 }
 
@@ -209,35 +215,77 @@ int main(int argc, char** argv) {
     }
 
     std::optional<std::vector<SweepLevel>> levels;
-    std::optional<CampaignResult> campaign;
+    std::vector<CampaignResult> campaigns;
     std::optional<SoakResult> soak;
-    {
-        SimWorld world(std::move(tables), o.waveMode, o.step);
-        world.SetStallDump(o.stallDump);
+    const auto newWorld = [&] {
+        auto world = std::make_unique<SimWorld>(tables, o.waveMode, o.step);
+        world->SetStallDump(o.stallDump);
+        return world;
+    };
+    try {
         if (o.mode == "campaign" || (o.mode == "sweep" && !board)) {
             const int stop = o.mode == "sweep" ? o.last : 0;
-            campaign = CampaignPlayer::Play(world, o.battles, o.seed, stop, [&](int done, int total) {
-                ShowProgress("campaign battles", done, total);
-            });
-            if (o.mode == "sweep") std::fprintf(stderr, "\n");
+            const auto results = SimJobs::Run(
+                1, o.jobs,
+                [&](int) {
+                    const auto world = newWorld();
+                    const CampaignResult result = CampaignPlayer::Play(*world, o.battles, o.seed, stop);
+                    SimBytes bytes;
+                    bytes.PutList(result.battles);
+                    bytes.Put(result.boards.size());
+                    for (const auto& slots : result.boards) bytes.PutList(slots);
+                    return bytes.bytes();
+                },
+                [](int done, int total) { ShowProgress("campaigns", done, total); });
+            for (const std::string& text : results) {
+                SimBytes bytes(text);
+                CampaignResult result;
+                result.battles = bytes.GetList<CampaignBattle>();
+                result.boards.resize(bytes.Get<std::size_t>());
+                for (auto& slots : result.boards) slots = bytes.GetList<std::optional<Game::CharacterData>>();
+                campaigns.push_back(std::move(result));
+            }
         }
         if (o.mode == "sweep") {
-            const auto boardFor = [&](int level) {
+            const auto boardFor = [&](int level, int) {
                 if (board) return *board;
-                const auto& boards = campaign->boards;
-                return boards.empty() ? Game::DataField::Slots{} : boards[std::min<std::size_t>(level, boards.size()) - 1];
+                const auto& boards = campaigns.front().boards;
+                return boards.empty() ? Game::DataField::Slots{}
+                                      : boards[std::min<std::size_t>(std::size_t(level), boards.size()) - 1];
             };
-            levels = LevelSweep::Run(world, o.first, o.last, o.runs, o.seed, boardFor,
-                                     [](int done, int total) { ShowProgress("levels", done, total); });
+            // One job per level: each level's figures depend on nothing but its own runs.
+            const auto results = SimJobs::Run(
+                o.last - o.first + 1, o.jobs,
+                [&](int job) {
+                    const auto world = newWorld();
+                    const int level = o.first + job;
+                    SimBytes bytes;
+                    bytes.PutList(LevelSweep::Run(*world, level, level, o.runs, o.seed, boardFor));
+                    return bytes.bytes();
+                },
+                [](int done, int total) { ShowProgress("levels", done, total); });
+            levels.emplace();
+            for (const std::string& text : results) {
+                SimBytes bytes(text);
+                for (const SweepLevel& row : bytes.GetList<SweepLevel>()) levels->push_back(row);
+            }
         }
-        if (o.mode == "soak") soak = SoakRun::Run(world, o.battles, board, o.seed, [](int done, int total) {
-            if (done % 50 == 0 || done == total) ShowProgress("soak battles", done, total);
-        });
+        if (o.mode == "soak") {
+            // One process on purpose: the soak watches this process's memory.
+            const auto world = newWorld();
+            soak = SoakRun::Run(*world, o.battles, board, o.seed, [](int done, int total) {
+                if (done % 50 == 0 || done == total) ShowProgress("soak battles", done, total);
+            });
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "mv-balance-sim: %s\n", e.what());
+        return 2;
     }
+    const CampaignResult* campaign = o.mode == "campaign" && !campaigns.empty() ? &campaigns.front() : nullptr;
 
     std::ostringstream table;
     if (levels) SimReport::SweepTable(*levels, table);
-    if (campaign && o.mode == "campaign") SimReport::CampaignTable(*campaign, table);
+    if (campaign) SimReport::CampaignTable(*campaign, table);
     if (soak) SoakRun::Report(*soak, table);
     std::cout << table.str();
 
@@ -250,11 +298,11 @@ int main(int argc, char** argv) {
     }
     if (!o.json.empty()) {
         std::ostringstream json;
-        SimReport::Json(levels ? &*levels : nullptr, campaign && o.mode == "campaign" ? &*campaign : nullptr, json);
+        SimReport::Json(levels ? &*levels : nullptr, campaign, json);
         ok &= WriteFile(o.json, json.str());
     }
     if (!o.chart.empty())
-        ok &= SimChart::Write(o.chart, levels ? &*levels : nullptr, campaign ? &*campaign : nullptr);
+        ok &= SimChart::Write(o.chart, levels ? &*levels : nullptr, campaigns.empty() ? nullptr : &campaigns.front());
     if (!ok) return 2;
     return soak && !soak->passed() ? 1 : 0;
 }
