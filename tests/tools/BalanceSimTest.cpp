@@ -129,6 +129,16 @@ TEST_F(BalanceSimTest, ManyBattlesInOneProcessKeepTheirMemory) {
     EXPECT_NE(run.out.find("soak: 10 battles, 10 won"), std::string::npos) << run.out;
 }
 
+// The typical board comes from one simulated player per run; each player is its own seed.
+TEST_F(BalanceSimTest, TypicalBoardsComeFromOnePlayerPerRun) {
+    const Run run = Sim("campaign --battles 3 --players 2 --jobs 2 --seed 5");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("player          seed"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\n     0             5"), std::string::npos) << "player 0 plays the seed itself: " << run.out;
+    EXPECT_NE(run.out.find("\n     1  "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("every player: level 10 not reached by all"), std::string::npos) << run.out;
+}
+
 // Leaving out what only a viewer sees (pictures, particles, damage numbers) must not change a battle:
 // the same boards, levels and seeds end alike to the frame and the coin with and without it. Level 5
 // has the pumpkin boss, who aims with the seeded generator the damage numbers also draw from.
@@ -158,6 +168,35 @@ TEST(SimWorldTest, BattlesEndTheSameWithAndWithoutTheViewersWork) {
         EXPECT_EQ(a.survivors, b.survivors) << "level " << level;
         EXPECT_EQ(a.wave, b.wave) << "level " << level;
     }
+}
+
+// A player's own arrangement moves units about but never merges, loses or adds one, and a seed
+// replays it.
+TEST(BalanceSimPlayerTest, ArrangingMovesUnitsButKeepsThemAll) {
+    Engine::Resources::SetAssetsRoot(MV_SOURCE_DIR "/assets");
+    Tools::SimWorld world({}, false, 1.f / 60.f);
+    DataField::Slots board(15);
+    for (int i : {0, 3, 7, 12, 14}) board[std::size_t(i)] = CharacterData(CharacterType::Ranged, i % 4);
+    board[9] = CharacterData(CharacterType::Ranged, 3);
+    const auto units = [](DataField::Slots slots) {
+        std::vector<std::pair<int, int>> kinds;
+        for (const auto& unit : slots)
+            if (unit) kinds.emplace_back(int(unit->type()), unit->level());
+        std::sort(kinds.begin(), kinds.end());
+        return kinds;
+    };
+    std::vector<DataField::Slots> arranged;
+    for (std::uint64_t seed : {11u, 11u, 12u}) {
+        world.LoadHome(5, board, seed);
+        Tools::CampaignPlayer::Arrange();
+        DataField::Slots saved = DataField::data();
+        saved.resize(15);
+        EXPECT_EQ(units(saved), units(board)) << "seed " << seed;
+        arranged.push_back(saved);
+    }
+    EXPECT_EQ(arranged[0], arranged[1]) << "the same seed arranges alike";
+    EXPECT_NE(arranged[0], arranged[2]) << "another seed, another player";
+    EXPECT_NE(arranged[0], board) << "the units were moved";
 }
 
 // The simulated player in the live home screen, from a known board and balance.

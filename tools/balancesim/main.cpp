@@ -29,13 +29,14 @@ using namespace Tools;
 
 constexpr const char* kUsage =
     "usage: mv-balance-sim sweep    [--levels A-B] [--runs N] [--board typical|FILE] [options]\n"
-    "       mv-balance-sim campaign [--battles K] [options]\n"
+    "       mv-balance-sim campaign [--battles K] [--players P] [options]\n"
     "       mv-balance-sim soak     [--battles K] [--board FILE] [options]\n"
     "sweep     fights each level of A-B (default 1-40) N times (default 20), each from its own seed,\n"
-    "          with the board of FILE or the \"typical\" board: the one a simulated player (see campaign)\n"
-    "          owns when first reaching the level\n"
-    "campaign  a new player buys every unit the coins afford, merges greedily, fights, claims the plain\n"
-    "          reward, K times (default 60)\n"
+    "          with the board of FILE or the \"typical\" board: run n fights with the board that simulated\n"
+    "          player n (see campaign) owns when first reaching the level\n"
+    "campaign  a new player buys every unit the coins afford, merges greedily, arranges its units its\n"
+    "          own way, fights, claims the plain reward, K times (default 60); P players (default 1),\n"
+    "          each from its own seed, are summed up side by side\n"
     "soak      K battles (default 1000) in one process, levels cycling through the table; fails when\n"
     "          resident memory after battle K is more than 5 % above that after battle K/10\n"
     "options:  --seed S (default 1)  --jobs J (worker processes, default: the cores available)\n"
@@ -51,6 +52,7 @@ struct Options {
     int last = 40;
     int runs = 20;
     int battles = 0;
+    int players = 1;
     int jobs = 0;
     std::string board = "typical";
     std::uint64_t seed = 1;
@@ -103,9 +105,9 @@ std::optional<std::string> Parse(int argc, char** argv, Options& o) {
                 return "--levels needs A-B with 1 <= A <= B, got '" + value + "'";
             o.first = int(a);
             o.last = int(b);
-        } else if (arg == "--runs" || arg == "--battles" || arg == "--jobs") {
+        } else if (arg == "--runs" || arg == "--battles" || arg == "--players" || arg == "--jobs") {
             if (!ParseInt(value, 1, 1000000, n)) return std::string(arg) + " needs a whole number from 1, got '" + value + "'";
-            (arg == "--runs" ? o.runs : arg == "--battles" ? o.battles : o.jobs) = int(n);
+            (arg == "--runs" ? o.runs : arg == "--battles" ? o.battles : arg == "--players" ? o.players : o.jobs) = int(n);
         } else if (arg == "--seed") {
             if (!ParseInt(value, 0, (1ll << 40), n)) return "--seed needs a whole number, got '" + value + "'";
             o.seed = std::uint64_t(n);
@@ -224,19 +226,22 @@ int main(int argc, char** argv) {
     };
     try {
         if (o.mode == "campaign" || (o.mode == "sweep" && !board)) {
+            // A sweep's typical boards: one player per run, each stopping at the sweep's last level.
+            const int players = o.mode == "sweep" ? o.runs : o.players;
             const int stop = o.mode == "sweep" ? o.last : 0;
             const auto results = SimJobs::Run(
-                1, o.jobs,
-                [&](int) {
+                players, o.jobs,
+                [&](int player) {
                     const auto world = newWorld();
-                    const CampaignResult result = CampaignPlayer::Play(*world, o.battles, o.seed, stop);
+                    const CampaignResult result =
+                        CampaignPlayer::Play(*world, o.battles, CampaignPlayer::PlayerSeed(o.seed, player), stop);
                     SimBytes bytes;
                     bytes.PutList(result.battles);
                     bytes.Put(result.boards.size());
                     for (const auto& slots : result.boards) bytes.PutList(slots);
                     return bytes.bytes();
                 },
-                [](int done, int total) { ShowProgress("campaigns", done, total); });
+                [](int done, int total) { ShowProgress("campaign players", done, total); });
             for (const std::string& text : results) {
                 SimBytes bytes(text);
                 CampaignResult result;
@@ -247,9 +252,9 @@ int main(int argc, char** argv) {
             }
         }
         if (o.mode == "sweep") {
-            const auto boardFor = [&](int level, int) {
+            const auto boardFor = [&](int level, int run) {
                 if (board) return *board;
-                const auto& boards = campaigns.front().boards;
+                const auto& boards = campaigns[std::size_t(run)].boards;
                 return boards.empty() ? Game::DataField::Slots{}
                                       : boards[std::min<std::size_t>(std::size_t(level), boards.size()) - 1];
             };
@@ -286,6 +291,7 @@ int main(int argc, char** argv) {
     std::ostringstream table;
     if (levels) SimReport::SweepTable(*levels, table);
     if (campaign) SimReport::CampaignTable(*campaign, table);
+    if (campaign && campaigns.size() > 1) SimReport::PlayersTable(campaigns, o.seed, table);
     if (soak) SoakRun::Report(*soak, table);
     std::cout << table.str();
 
