@@ -1,5 +1,6 @@
 // The balance simulator's speed. One battle of a mid-table level (level 20) as a sweep fights it, from
-// the scene load to the paid reward, with ten level-6 units: the game seconds simulated per second of
+// the scene load to the paid reward, with the typical board (the first simulated player's on reaching
+// it, played for in the set-up): the game seconds simulated per second of
 // wall time on this one core, headless as the simulator runs (arg 0) and with everything a viewer would
 // see still prepared (arg 1). And the whole default sweep (40 levels × 20 runs with the typical boards)
 // as the simulator runs it, one worker process per core this program may use.
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "tools/balancesim/CampaignPlayer.h"
 #include "tools/balancesim/SimJobs.h"
 #include "tools/balancesim/SimWorld.h"
 
@@ -16,16 +18,22 @@ namespace {
 
 using namespace Game;
 
+constexpr int kLevel = 20;
+
 void BM_SimulatedMidTableBattle(benchmark::State& state) {
     Tools::SimWorld world({}, false, 1.f / 60.f, state.range(0) != 0);
-    DataField::Slots board(15);
-    for (int i = 0; i < 10; ++i) board[std::size_t(i)] = CharacterData(CharacterType(i % 2), 6);
+    const Tools::CampaignResult campaign = Tools::CampaignPlayer::Play(world, 60, 1, kLevel);
+    if (int(campaign.boards.size()) < kLevel) {
+        state.SkipWithError("the simulated player never reached the level");
+        return;
+    }
+    const DataField::Slots board = campaign.boards[kLevel - 1];
     double game = 0.;
     double wall = 0.;
     std::uint64_t seed = 1;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        world.LoadHome(19, board, seed++);
+        world.LoadHome(kLevel - 1, board, seed++);
         const Tools::BattleOutcome outcome = world.Fight();
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         game += outcome.seconds;
