@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/particles/ParticleSystem.h"
@@ -33,6 +34,8 @@ public:
 
 protected:
     void Update() override {
+        // Only the look turns: the blades' spin touches nothing the battle reads.
+        if (!Application::isPresenting()) return;
         Transform* t = transform();
         Vector3 angles = t->localEulerAngles();
         angles.z += _speed * Time::deltaTime();

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "content/field/BoardLayout.h"
+#include "engine/app/Application.h"
 
 namespace Content {
 namespace {
@@ -85,6 +86,8 @@ float SmoothStep(float edge0, float edge1, float x) {
 // The board's picture, with the road between the grids, or (`isLoop`) the ground beyond it, which
 // repeats along y and continues the board picture's far edge.
 BoardPictures::Picture Paint(const Theme& theme, std::uint32_t seed, bool isLoop) {
+    // Nobody will see it.
+    if (!Engine::Application::isPresenting()) return nullptr;
     std::vector<std::uint32_t> pixels(std::size_t(kBackgroundWidth) * kBackgroundHeight);
     const Vector2 size = BoardPictures::s_backgroundSize;
     const Vector2 origin{BoardLayout::s_cameraPosition.x - size.x / 2.f,
@@ -208,6 +211,8 @@ float Outline(Decoration shape, Vector2 p, bool& shaded) {
 }
 
 BoardPictures::Picture PaintDecoration(const DecorationLook& look) {
+    // Nobody will see it: an empty picture, still one per look, so the random pick among them draws alike.
+    if (!Engine::Application::isPresenting()) return nullptr;
     std::vector<std::uint32_t> pixels(std::size_t(kDecorationPixels) * kDecorationPixels);
     const float pixel = 2.f / kDecorationPixels;
     for (int py = 0; py < kDecorationPixels; ++py)
@@ -243,6 +248,7 @@ std::vector<Engine::LazyTexture> BoardPictures::Backgrounds(bool isLoop) {
 }
 
 BoardPictures::Picture BoardPictures::Grid() {
+    if (!Engine::Application::isPresenting()) return nullptr;
     const int width = int(s_gridSize.x * kGridPixelsPerUnit), height = int(s_gridSize.y * kGridPixelsPerUnit);
     std::vector<std::uint32_t> pixels(std::size_t(width) * std::size_t(height));
     const float half = BoardLayout::s_cellSize / 2.f, radius = 0.2f, line = 0.045f,

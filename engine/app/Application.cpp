@@ -132,6 +132,7 @@ void Application::Reset() {
     s_targetFrameRate = -1;
     s_vSyncCount = 1;
     s_headless = false;
+    s_presenting = true;
     s_paused = false;
     s_focused = true;
     s_quitRequested = false;

@@ -28,6 +28,11 @@ public:
     // No window and no sound; OpenURL only logs.
     static bool isHeadless() { return s_headless; }
     static void SetHeadless(bool headless) { s_headless = headless; }
+    // Off for a run nobody will ever see (a balance simulation: no window, no screenshot). Work that
+    // only a viewer could notice (painted pictures, particles, damage numbers) is then skipped; game
+    // logic never asks, so a battle ends the same either way.
+    static bool isPresenting() { return s_presenting; }
+    static void SetPresenting(bool presenting) { s_presenting = presenting; }
 
     // Listeners hear only changes: a repeated report of the same state is dropped.
     static bool isPaused() { return s_paused; }
@@ -59,6 +64,7 @@ private:
     static inline int s_targetFrameRate = -1;
     static inline int s_vSyncCount = 1;
     static inline bool s_headless = false;
+    static inline bool s_presenting = true;
     static inline bool s_paused = false;
     static inline bool s_focused = true;
     static inline bool s_quitRequested = false;

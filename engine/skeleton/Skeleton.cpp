@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/skeleton/RigBone.h"
@@ -42,14 +43,23 @@ bool Skeleton::SetSkin(std::string_view name) {
 void Skeleton::SetSlotsToSetupPose() {
     _pose = RigPose{};
     _layout = RigLayout::Compute(*_rig, _pose);
+    _stale = false;
 }
 
 void Skeleton::Update() {
     _tracks.Update(_unscaled ? Time::unscaledDeltaTime() : Time::deltaTime());
-    Repose();
+    // Posing is the costly half and only a drawing or a bone lookup needs it: without a viewer it
+    // waits until one asks (the tracks, whose times and ends the game logic follows, always advance).
+    if (Application::isPresenting()) Repose();
+    else _stale = true;
 }
 
-void Skeleton::Repose() {
+void Skeleton::PoseIfStale() const {
+    if (_stale) Repose();
+}
+
+void Skeleton::Repose() const {
+    _stale = false;
     _pose = RigPose{};
     _tracks.Apply(_pose);
     _layout = RigLayout::Compute(*_rig, _pose);
@@ -58,6 +68,7 @@ void Skeleton::Repose() {
 bool Skeleton::TryGetBonePosition(std::string_view bone, Vector2& out) const {
     RigBone id;
     if (!TryParseRigBone(bone, id)) return false;
+    PoseIfStale();
     out = _layout.Bone(id);
     return true;
 }
@@ -72,6 +83,7 @@ Vector2 Skeleton::GetBonePosition(std::string_view bone) const {
 }
 
 void Skeleton::Build(ShapeBuilder& mesh, const Affine2& toTarget, Color multiply) const {
+    PoseIfStale();
     RigPainter::Build(mesh, *_rig, *_palette, _pose, _layout, toTarget, _tint * multiply);
 }
 

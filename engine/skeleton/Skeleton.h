@@ -61,7 +61,8 @@ public:
     void Build(ShapeBuilder& mesh, const Affine2& toTarget, Color multiply = Color::white()) const;
 
 private:
-    void Repose();
+    void Repose() const;
+    void PoseIfStale() const;
 
     std::shared_ptr<const RigDescription> _rig;
     SkeletonTracks _tracks;
@@ -69,8 +70,10 @@ private:
     const RigPalette* _palette;
     Color _tint = Color::white();
     bool _unscaled = false;
-    RigPose _pose;
-    RigLayout _layout;
+    // Computed from the tracks; kept for drawing and bone lookups (see Update).
+    mutable RigPose _pose;
+    mutable RigLayout _layout;
+    mutable bool _stale = false;
     mutable bool _reportedBadBone = false;
 };
 

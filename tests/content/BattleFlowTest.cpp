@@ -184,14 +184,14 @@ TEST_F(BattleFlowTest, TheWaveTableBringsEnemiesIntoTheBackRowAndTheAdClaimPaysT
 TEST(FlameEnemyLevelTest, EnemyPyromancersBurnThePlayersUnitsSoTheirWaveEnds) {
     const fs::path dir = FreshFolder("BattleFlowFlame");
     const fs::path data = dir / "data";
-    WriteBlock(data, "Game.DataBattle", {{"_index", 17}, {"_loseStreak", 0}});
+    WriteBlock(data, "Game.DataBattle", {{"_index", 3}, {"_loseStreak", 0}});
     WriteBlock(data, "Game.DataField", RangedAndMeleeBoard(3, 4));
     const GameRun run = RunGame(dir, {"--headless", "--data-dir", data.string(), "--script",
                                       (kScripts / "flame_enemy_level.txt").string()});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const nlohmann::json result = ReadJson(dir / "flame_02_result.json");
     ASSERT_FALSE(result.is_discarded());
-    EXPECT_EQ(result["battle"]["levelNumber"], 18);
+    EXPECT_EQ(result["battle"]["levelNumber"], 4);
     EXPECT_FALSE(result["battle"]["result"].is_null()) << "the battle came to its end";
     EXPECT_GT(fs::file_size(dir / "flame_01_burning.png"), 10000u);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -13,6 +14,8 @@
 #include "game/core/data/DataField.h"
 #include "game/field/character/CharacterPriceManager.h"
 #include "tools/balancesim/CampaignPlayer.h"
+#include "tools/balancesim/SimBytes.h"
+#include "tools/balancesim/SimJobs.h"
 #include "tools/balancesim/SimWorld.h"
 
 namespace {
@@ -53,10 +56,11 @@ protected:
     }
 };
 
+// Also when the work is spread over a different number of worker processes.
 TEST_F(BalanceSimTest, TheSameTablesBoardAndSeedGiveTheSameReportByteForByte) {
-    const Run first = Sim(Sweep("strong.json", "1-2", "a") + " --chart " + Path("a.png").string());
+    const Run first = Sim(Sweep("strong.json", "1-2", "a") + " --jobs 1 --chart " + Path("a.png").string());
     ASSERT_EQ(first.status, 0) << first.err;
-    const Run second = Sim(Sweep("strong.json", "1-2", "b"));
+    const Run second = Sim(Sweep("strong.json", "1-2", "b") + " --jobs 2");
     ASSERT_EQ(second.status, 0) << second.err;
     EXPECT_EQ(first.out, second.out);
     EXPECT_EQ(Read(Path("a.json")), Read(Path("b.json")));
@@ -123,6 +127,76 @@ TEST_F(BalanceSimTest, ManyBattlesInOneProcessKeepTheirMemory) {
                             " --level-table " + table.string() + " --assets " + MV_SOURCE_DIR + "/assets");
     EXPECT_EQ(run.status, 0) << run.out << run.err;
     EXPECT_NE(run.out.find("soak: 10 battles, 10 won"), std::string::npos) << run.out;
+}
+
+// The typical board comes from one simulated player per run; each player is its own seed.
+TEST_F(BalanceSimTest, TypicalBoardsComeFromOnePlayerPerRun) {
+    const Run run = Sim("campaign --battles 3 --players 2 --jobs 2 --seed 5");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("player          seed"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\n     0             5"), std::string::npos) << "player 0 plays the seed itself: " << run.out;
+    EXPECT_NE(run.out.find("\n     1  "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("every player: level 10 not reached by all"), std::string::npos) << run.out;
+}
+
+// Leaving out what only a viewer sees (pictures, particles, damage numbers) must not change a battle:
+// the same boards, levels and seeds end alike to the frame and the coin with and without it. Level 5
+// has the pumpkin boss, who aims with the seeded generator the damage numbers also draw from.
+TEST(SimWorldTest, BattlesEndTheSameWithAndWithoutTheViewersWork) {
+    Engine::Resources::SetAssetsRoot(MV_SOURCE_DIR "/assets");
+    DataField::Slots board(15);
+    for (int i = 0; i < 6; ++i) board[std::size_t(5 + i)] = CharacterData(CharacterType::Ranged, 3 + i % 3);
+    const std::vector<std::string> results = Tools::SimJobs::Run(2, 2, [&](int job) {
+        Tools::SimWorld world({}, false, 1.f / 60.f, job == 1);
+        Tools::SimBytes bytes;
+        for (int level : {2, 5, 12}) {
+            world.LoadHome(level - 1, board, 7);
+            bytes.Put(world.Fight());
+        }
+        return bytes.bytes();
+    });
+    ASSERT_EQ(results.size(), 2u);
+    Tools::SimBytes without(results[0]), with(results[1]);
+    for (int level : {2, 5, 12}) {
+        const auto a = without.Get<Tools::BattleOutcome>();
+        const auto b = with.Get<Tools::BattleOutcome>();
+        EXPECT_GT(a.seconds, 1.f) << "level " << level;
+        EXPECT_EQ(a.win, b.win) << "level " << level;
+        EXPECT_EQ(a.seconds, b.seconds) << "level " << level;
+        EXPECT_EQ(a.coinsEarned, b.coinsEarned) << "level " << level;
+        EXPECT_EQ(a.reward, b.reward) << "level " << level;
+        EXPECT_EQ(a.survivors, b.survivors) << "level " << level;
+        EXPECT_EQ(a.wave, b.wave) << "level " << level;
+    }
+}
+
+// A player's own arrangement moves units about but never merges, loses or adds one, and a seed
+// replays it.
+TEST(BalanceSimPlayerTest, ArrangingMovesUnitsButKeepsThemAll) {
+    Engine::Resources::SetAssetsRoot(MV_SOURCE_DIR "/assets");
+    Tools::SimWorld world({}, false, 1.f / 60.f);
+    DataField::Slots board(15);
+    for (int i : {0, 3, 7, 12, 14}) board[std::size_t(i)] = CharacterData(CharacterType::Ranged, i % 4);
+    board[9] = CharacterData(CharacterType::Ranged, 3);
+    const auto units = [](DataField::Slots slots) {
+        std::vector<std::pair<int, int>> kinds;
+        for (const auto& unit : slots)
+            if (unit) kinds.emplace_back(int(unit->type()), unit->level());
+        std::sort(kinds.begin(), kinds.end());
+        return kinds;
+    };
+    std::vector<DataField::Slots> arranged;
+    for (std::uint64_t seed : {11u, 11u, 12u}) {
+        world.LoadHome(5, board, seed);
+        Tools::CampaignPlayer::Arrange();
+        DataField::Slots saved = DataField::data();
+        saved.resize(15);
+        EXPECT_EQ(units(saved), units(board)) << "seed " << seed;
+        arranged.push_back(saved);
+    }
+    EXPECT_EQ(arranged[0], arranged[1]) << "the same seed arranges alike";
+    EXPECT_NE(arranged[0], arranged[2]) << "another seed, another player";
+    EXPECT_NE(arranged[0], board) << "the units were moved";
 }
 
 // The simulated player in the live home screen, from a known board and balance.

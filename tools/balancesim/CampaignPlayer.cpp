@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/controls/Button.h"
 #include "game/battle/character/Character.h"
@@ -62,6 +63,33 @@ int CampaignPlayer::MergeGreedy() {
     }
 }
 
+int CampaignPlayer::Arrange() {
+    auto* board = Engine::SceneManager::FindObjectOfType<FieldManager>();
+    if (!board) return 0;
+    const auto slots = board->slotPlayer();
+    std::vector<FieldSlot*> units;
+    for (const auto& slot : slots)
+        if (slot && slot->character()) units.push_back(slot.get());
+    int drops = 0;
+    for (FieldSlot* from : units) {
+        FieldSlot* to = slots[std::size_t(Engine::Random::Range(0, int(slots.size())))].get();
+        Character* moving = from->character();
+        Character* there = to ? to->character() : nullptr;
+        // Equal units would merge (or, at the top of the ladder, stay as they are).
+        if (!to || to == from || !moving ||
+            (there && there->config().type() == moving->config().type() &&
+             there->config().level() == moving->config().level()))
+            continue;
+        board->Merge(from, to);
+        ++drops;
+    }
+    return drops;
+}
+
+std::uint64_t CampaignPlayer::PlayerSeed(std::uint64_t seed, int player) {
+    return seed + std::uint64_t(player) * 0x9E3779B9ull;
+}
+
 int CampaignPlayer::BuyAndMerge() {
     auto* spawn = Engine::SceneManager::FindObjectOfType<HomeSpawn>();
     auto* board = Engine::SceneManager::FindObjectOfType<FieldManager>();
@@ -103,15 +131,17 @@ CampaignResult CampaignPlayer::Play(SimWorld& world, int battles, std::uint64_t 
     for (int battle = 0; battle < battles; ++battle) {
         world.LoadHome(BattleSeed(seed, battle));
         BuyAndMerge();
+        Arrange();
         CampaignBattle entry;
         entry.level = DataBattle::index().value() + 1;
         if (int(result.boards.size()) < entry.level) result.boards.resize(std::size_t(entry.level), DataField::data());
+        // The board of the last level asked for is what was wanted; that battle is the sweep's own.
+        if (stopAtLevel > 0 && entry.level >= stopAtLevel) break;
         entry.outcome = world.Fight();
         entry.levelAfter = DataBattle::index().value() + 1;
         entry.coins = DataCurrency::coin().value();
         result.battles.push_back(entry);
         if (progress) progress(battle + 1, battles);
-        if (stopAtLevel > 0 && entry.levelAfter >= stopAtLevel) break;
     }
     return result;
 }

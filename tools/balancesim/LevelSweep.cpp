@@ -14,11 +14,10 @@ std::vector<SweepLevel> LevelSweep::Run(SimWorld& world, int first, int last, in
     for (int level = first; level <= last; ++level) {
         SweepLevel row;
         row.level = level;
-        const Game::DataField::Slots slots = board(level);
         int losses = 0;
         float lossWaves = 0.f;
         for (int run = 0; run < runs; ++run) {
-            world.LoadHome(level - 1, slots, RunSeed(seed, level, run));
+            world.LoadHome(level - 1, board(level, run), RunSeed(seed, level, run));
             const BattleOutcome outcome = world.Fight();
             ++row.runs;
             row.wins += outcome.win;

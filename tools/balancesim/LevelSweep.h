@@ -31,8 +31,8 @@ struct SweepLevel {
 // Fights each level of a range with a board per level, each run from its own seed.
 class LevelSweep {
 public:
-    // The board for a 1-based level.
-    using BoardFor = std::function<Game::DataField::Slots(int level)>;
+    // The board for run `run` (from 0) of a 1-based level.
+    using BoardFor = std::function<Game::DataField::Slots(int level, int run)>;
     // Called after each level: levels done, levels in all.
     using Progress = std::function<void(int done, int total)>;
 

@@ -1,5 +1,6 @@
 #include "tools/balancesim/SimReport.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -51,6 +52,26 @@ void SimReport::CampaignTable(const CampaignResult& campaign, std::ostream& out)
         const int n = campaign.BattlesToReach(goal);
         out << "battles to level " << goal << ": " << (n ? std::to_string(n) : std::string("not reached")) << "\n";
     }
+}
+
+void SimReport::PlayersTable(const std::vector<CampaignResult>& players, std::uint64_t seed, std::ostream& out) {
+    const auto battles = [](int n) { return n ? std::to_string(n) : std::string("-"); };
+    out << "player          seed  level reached  to 10  to 20  to 40  longest lose streak  levels lost\n";
+    int worstTo10 = 0, worstStreak = 0;
+    bool allReached10 = true;
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        const CampaignResult& p = players[i];
+        const int to10 = p.BattlesToReach(10);
+        allReached10 &= to10 > 0;
+        worstTo10 = std::max(worstTo10, to10);
+        worstStreak = std::max(worstStreak, p.LongestLoseStreak());
+        out << Format("%6zu  %12llu  %13d  %5s  %5s  %5s  %19d  %11zu\n", i, (unsigned long long)CampaignPlayer::PlayerSeed(seed, int(i)),
+                      p.battles.empty() ? 1 : p.battles.back().levelAfter, battles(to10).c_str(),
+                      battles(p.BattlesToReach(20)).c_str(), battles(p.BattlesToReach(40)).c_str(),
+                      p.LongestLoseStreak(), LostLevels(p).size());
+    }
+    out << "every player: level 10 " << (allReached10 ? "within " + std::to_string(worstTo10) + " battles" : std::string("not reached by all"))
+        << ", longest lose streak " << worstStreak << "\n";
 }
 
 void SimReport::SweepCsv(const std::vector<SweepLevel>& levels, std::ostream& out) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <vector>
@@ -17,6 +18,8 @@ public:
 
     static void SweepTable(const std::vector<SweepLevel>& levels, std::ostream& out);
     static void CampaignTable(const CampaignResult& campaign, std::ostream& out);
+    // One line per player of a set drawn from `seed`, then the worst of them against the goals.
+    static void PlayersTable(const std::vector<CampaignResult>& players, std::uint64_t seed, std::ostream& out);
     // One line per level.
     static void SweepCsv(const std::vector<SweepLevel>& levels, std::ostream& out);
     // One line per battle.

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "content/ContentRegistry.h"
 #include "engine/app/Application.h"
 #include "engine/automation/AutomationDump.h"
@@ -12,6 +14,7 @@
 #include "engine/render/Window.h"
 #include "engine/storage/Storage.h"
 #include "engine/ui/controls/Button.h"
+#include "framework/popup/UIPopupHelper.h"
 #include "game/battle/flow/BattleManager.h"
 #include "game/battle/flow/BattleStatic.h"
 #include "game/battle/roster/CharacterBattleManager.h"
@@ -36,17 +39,22 @@ constexpr float kTimeLimit = 600.f;
 // Time the home screen gets to restore the board, and the result popup to open and pay.
 constexpr float kHomeSettle = 0.2f;
 constexpr float kPopupLimit = 10.f;
+constexpr float kPopupLook = 0.1f;
 
 }  // namespace
 
-SimWorld::SimWorld(Tables tables, bool waveTable, float step)
+SimWorld::SimWorld(Tables tables, bool waveTable, float step, bool presenting)
     : _tables(std::move(tables)), _waveTable(waveTable), _step(step) {
-    _dir = fs::temp_directory_path() / ("mv-balance-sim-" + std::to_string(::getpid()));
+    // Every claim and merge commits the save with a flush to disk; in memory that costs nothing.
     std::error_code ec;
+    const fs::path memory = "/dev/shm";
+    _dir = (fs::is_directory(memory, ec) ? memory : fs::temp_directory_path()) /
+           ("mv-balance-sim-" + std::to_string(::getpid()));
     fs::remove_all(_dir, ec);
     fs::create_directories(_dir, ec);
     Engine::Storage::SetPersistentDataPath(_dir.string());
     Engine::Application::SetHeadless(true);
+    Engine::Application::SetPresenting(presenting);
     _window = Engine::Window::Create({.headless = true});
     Content::RegisterAll();
     ApplyTables();
@@ -115,11 +123,16 @@ BattleOutcome SimWorld::Fight() {
     }
     outcome.win = *manager->result();
 
-    // The result popup opens after its delay; its plain claim pays at once.
+    // The result popup opens after its delay, under the popup root; its plain claim pays at once.
+    // Looking for it is a walk over objects, so it is done every tenth of a second, not every frame.
     const float before = DataCurrency::coin().value();
+    const int lookEvery = std::max(1, int(kPopupLook / _step));
     for (int i = 0; i < int(kPopupLimit / _step); ++i) {
         Engine::Engine::Step(_step);
-        auto* spin = Engine::SceneManager::FindObjectOfType<BattleResultSpin>();
+        if ((i + 1) % lookEvery != 0) continue;
+        Engine::Transform* popups = Quorix::Framework::UIPopupHelper::popupRoot();
+        auto* spin = popups ? popups->gameObject()->GetComponentInChildren<BattleResultSpin>()
+                            : Engine::SceneManager::FindObjectOfType<BattleResultSpin>();
         if (!spin || !spin->btnClaim()) continue;
         if (!spin->isPaid()) spin->btnClaim()->onClick().Invoke();
         if (spin->isPaid()) break;

@@ -32,8 +32,9 @@ struct BattleOutcome {
 };
 
 // The game itself, headless: one window-less world with the game's content registered, fighting in
-// the real game scene at fixed steps. Nothing is drawn (headless frames skip the rasteriser), so a
-// battle runs as fast as its logic. Saved blocks live in a private folder that is removed with it.
+// the real game scene at fixed steps. Nothing is drawn (headless frames skip the rasteriser) and,
+// unless asked, nothing is prepared for a viewer, so a battle runs as fast as its logic. Saved blocks
+// live in a private folder (in memory where there is one) that is removed with it.
 class SimWorld {
 public:
     struct Tables {
@@ -43,7 +44,9 @@ public:
     };
 
     // `waveTable` fights the waves of the wave table (scene "GameWaveConfig") instead of the level table.
-    SimWorld(Tables tables, bool waveTable, float step);
+    // `presenting` keeps the work only a viewer needs (pictures, particles, damage numbers); battles
+    // end the same without it, only slower.
+    SimWorld(Tables tables, bool waveTable, float step, bool presenting = false);
     ~SimWorld();
     SimWorld(const SimWorld&) = delete;
     SimWorld& operator=(const SimWorld&) = delete;

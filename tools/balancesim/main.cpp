@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -13,6 +14,8 @@
 #include "tools/balancesim/BoardFile.h"
 #include "tools/balancesim/CampaignPlayer.h"
 #include "tools/balancesim/LevelSweep.h"
+#include "tools/balancesim/SimBytes.h"
+#include "tools/balancesim/SimJobs.h"
 #include "tools/balancesim/SimChart.h"
 #include "tools/balancesim/SimReport.h"
 #include "tools/balancesim/SimWorld.h"
@@ -26,16 +29,18 @@ using namespace Tools;
 
 constexpr const char* kUsage =
     "usage: mv-balance-sim sweep    [--levels A-B] [--runs N] [--board typical|FILE] [options]\n"
-    "       mv-balance-sim campaign [--battles K] [options]\n"
+    "       mv-balance-sim campaign [--battles K] [--players P] [options]\n"
     "       mv-balance-sim soak     [--battles K] [--board FILE] [options]\n"
     "sweep     fights each level of A-B (default 1-40) N times (default 20), each from its own seed,\n"
-    "          with the board of FILE or the \"typical\" board: the one a simulated player (see campaign)\n"
-    "          owns when first reaching the level\n"
-    "campaign  a new player buys every unit the coins afford, merges greedily, fights, claims the plain\n"
-    "          reward, K times (default 60)\n"
+    "          with the board of FILE or the \"typical\" board: run n fights with the board that simulated\n"
+    "          player n (see campaign) owns when first reaching the level\n"
+    "campaign  a new player buys every unit the coins afford, merges greedily, arranges its units its\n"
+    "          own way, fights, claims the plain reward, K times (default 60); P players (default 1),\n"
+    "          each from its own seed, are summed up side by side\n"
     "soak      K battles (default 1000) in one process, levels cycling through the table; fails when\n"
     "          resident memory after battle K is more than 5 % above that after battle K/10\n"
-    "options:  --seed S (default 1)  --level-table FILE  --wave-table FILE  --wave-mode (fight the wave\n"
+    "options:  --seed S (default 1)  --jobs J (worker processes, default: the cores available)\n"
+    "          --level-table FILE  --wave-table FILE  --wave-mode (fight the wave\n"
     "          table)  --step SECONDS (default 1/60)  --csv FILE  --json FILE  --chart FILE.png  --assets DIR\n"
     "          --stall-dump FILE.json (the game state of the first battle that runs 10 minutes unended)\n"
     "A table given is first checked as mv-table-check does; its problems are printed and nothing is fought.\n"
@@ -47,6 +52,8 @@ struct Options {
     int last = 40;
     int runs = 20;
     int battles = 0;
+    int players = 1;
+    int jobs = 0;
     std::string board = "typical";
     std::uint64_t seed = 1;
     std::string levelTable;
@@ -98,9 +105,9 @@ std::optional<std::string> Parse(int argc, char** argv, Options& o) {
                 return "--levels needs A-B with 1 <= A <= B, got '" + value + "'";
             o.first = int(a);
             o.last = int(b);
-        } else if (arg == "--runs" || arg == "--battles") {
+        } else if (arg == "--runs" || arg == "--battles" || arg == "--players" || arg == "--jobs") {
             if (!ParseInt(value, 1, 1000000, n)) return std::string(arg) + " needs a whole number from 1, got '" + value + "'";
-            (arg == "--runs" ? o.runs : o.battles) = int(n);
+            (arg == "--runs" ? o.runs : arg == "--battles" ? o.battles : arg == "--players" ? o.players : o.jobs) = int(n);
         } else if (arg == "--seed") {
             if (!ParseInt(value, 0, (1ll << 40), n)) return "--seed needs a whole number, got '" + value + "'";
             o.seed = std::uint64_t(n);
@@ -132,6 +139,7 @@ std::optional<std::string> Parse(int argc, char** argv, Options& o) {
         }
     }
     if (o.battles == 0) o.battles = o.mode == "soak" ? 1000 : o.mode == "campaign" ? 60 : 400;
+    if (o.jobs == 0) o.jobs = SimJobs::AvailableCores();
     return std::nullopt;
 }
 
@@ -209,35 +217,81 @@ int main(int argc, char** argv) {
     }
 
     std::optional<std::vector<SweepLevel>> levels;
-    std::optional<CampaignResult> campaign;
+    std::vector<CampaignResult> campaigns;
     std::optional<SoakResult> soak;
-    {
-        SimWorld world(std::move(tables), o.waveMode, o.step);
-        world.SetStallDump(o.stallDump);
+    const auto newWorld = [&] {
+        auto world = std::make_unique<SimWorld>(tables, o.waveMode, o.step);
+        world->SetStallDump(o.stallDump);
+        return world;
+    };
+    try {
         if (o.mode == "campaign" || (o.mode == "sweep" && !board)) {
+            // A sweep's typical boards: one player per run, each stopping at the sweep's last level.
+            const int players = o.mode == "sweep" ? o.runs : o.players;
             const int stop = o.mode == "sweep" ? o.last : 0;
-            campaign = CampaignPlayer::Play(world, o.battles, o.seed, stop, [&](int done, int total) {
-                ShowProgress("campaign battles", done, total);
-            });
-            if (o.mode == "sweep") std::fprintf(stderr, "\n");
+            const auto results = SimJobs::Run(
+                players, o.jobs,
+                [&](int player) {
+                    const auto world = newWorld();
+                    const CampaignResult result =
+                        CampaignPlayer::Play(*world, o.battles, CampaignPlayer::PlayerSeed(o.seed, player), stop);
+                    SimBytes bytes;
+                    bytes.PutList(result.battles);
+                    bytes.Put(result.boards.size());
+                    for (const auto& slots : result.boards) bytes.PutList(slots);
+                    return bytes.bytes();
+                },
+                [](int done, int total) { ShowProgress("campaign players", done, total); });
+            for (const std::string& text : results) {
+                SimBytes bytes(text);
+                CampaignResult result;
+                result.battles = bytes.GetList<CampaignBattle>();
+                result.boards.resize(bytes.Get<std::size_t>());
+                for (auto& slots : result.boards) slots = bytes.GetList<std::optional<Game::CharacterData>>();
+                campaigns.push_back(std::move(result));
+            }
         }
         if (o.mode == "sweep") {
-            const auto boardFor = [&](int level) {
+            const auto boardFor = [&](int level, int run) {
                 if (board) return *board;
-                const auto& boards = campaign->boards;
-                return boards.empty() ? Game::DataField::Slots{} : boards[std::min<std::size_t>(level, boards.size()) - 1];
+                const auto& boards = campaigns[std::size_t(run)].boards;
+                return boards.empty() ? Game::DataField::Slots{}
+                                      : boards[std::min<std::size_t>(std::size_t(level), boards.size()) - 1];
             };
-            levels = LevelSweep::Run(world, o.first, o.last, o.runs, o.seed, boardFor,
-                                     [](int done, int total) { ShowProgress("levels", done, total); });
+            // One job per level: each level's figures depend on nothing but its own runs.
+            const auto results = SimJobs::Run(
+                o.last - o.first + 1, o.jobs,
+                [&](int job) {
+                    const auto world = newWorld();
+                    const int level = o.first + job;
+                    SimBytes bytes;
+                    bytes.PutList(LevelSweep::Run(*world, level, level, o.runs, o.seed, boardFor));
+                    return bytes.bytes();
+                },
+                [](int done, int total) { ShowProgress("levels", done, total); });
+            levels.emplace();
+            for (const std::string& text : results) {
+                SimBytes bytes(text);
+                for (const SweepLevel& row : bytes.GetList<SweepLevel>()) levels->push_back(row);
+            }
         }
-        if (o.mode == "soak") soak = SoakRun::Run(world, o.battles, board, o.seed, [](int done, int total) {
-            if (done % 50 == 0 || done == total) ShowProgress("soak battles", done, total);
-        });
+        if (o.mode == "soak") {
+            // One process on purpose: the soak watches this process's memory.
+            const auto world = newWorld();
+            soak = SoakRun::Run(*world, o.battles, board, o.seed, [](int done, int total) {
+                if (done % 50 == 0 || done == total) ShowProgress("soak battles", done, total);
+            });
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "mv-balance-sim: %s\n", e.what());
+        return 2;
     }
+    const CampaignResult* campaign = o.mode == "campaign" && !campaigns.empty() ? &campaigns.front() : nullptr;
 
     std::ostringstream table;
     if (levels) SimReport::SweepTable(*levels, table);
-    if (campaign && o.mode == "campaign") SimReport::CampaignTable(*campaign, table);
+    if (campaign) SimReport::CampaignTable(*campaign, table);
+    if (campaign && campaigns.size() > 1) SimReport::PlayersTable(campaigns, o.seed, table);
     if (soak) SoakRun::Report(*soak, table);
     std::cout << table.str();
 
@@ -250,11 +304,11 @@ int main(int argc, char** argv) {
     }
     if (!o.json.empty()) {
         std::ostringstream json;
-        SimReport::Json(levels ? &*levels : nullptr, campaign && o.mode == "campaign" ? &*campaign : nullptr, json);
+        SimReport::Json(levels ? &*levels : nullptr, campaign, json);
         ok &= WriteFile(o.json, json.str());
     }
     if (!o.chart.empty())
-        ok &= SimChart::Write(o.chart, levels ? &*levels : nullptr, campaign ? &*campaign : nullptr);
+        ok &= SimChart::Write(o.chart, levels ? &*levels : nullptr, campaigns.empty() ? nullptr : &campaigns.front());
     if (!ok) return 2;
     return soak && !soak->passed() ? 1 : 0;
 }

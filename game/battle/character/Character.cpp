@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Collider2D.h"
@@ -132,6 +133,12 @@ Engine::Routine Character::ChaseWhenIdle() {
 
 void Character::ShowNumber(float damage) {
     if (_textDamage.empty()) return;
+    if (!Engine::Application::isPresenting()) {
+        // Unseen, the number is left out, but its offset is still drawn: the bosses aim with the same
+        // generator, so a battle must draw the same sequence whether anyone watches or not.
+        Engine::Random::insideUnitCircle();
+        return;
+    }
     GamePoolItem* item = GamePool::GetItem(_textDamage);
     TextDamage* text = item ? item->GetComponent<TextDamage>() : nullptr;
     if (!text) return;
