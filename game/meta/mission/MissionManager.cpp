@@ -1,6 +1,7 @@
 #include "game/meta/mission/MissionManager.h"
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -72,6 +73,18 @@ const MissionConfig* MissionManager::Get(MissionID id) {
 }
 
 void MissionManager::DrawNewMissions() {
+    // The draw takes its own stream, seeded by the run's seed and the day, so whether a new day
+    // begins in this run never shifts what a seeded battle or board does next.
+    const Engine::Random::State game = Engine::Random::state();
+    const std::uint64_t seed = Engine::Random::seed();
+    const auto day = UtcTime::Date(DataMission::time()).time_since_epoch() / std::chrono::days(1);
+    Engine::Random::InitState(seed ^ (std::uint64_t(day) * 0x9E3779B97F4A7C15ull));
+    DrawFromGroups();
+    Engine::Random::InitState(seed);
+    Engine::Random::SetState(game);
+}
+
+void MissionManager::DrawFromGroups() {
     DataMission::ClearData();
     std::vector<const MissionConfig*> pool;
     for (const auto& [id, config] : s_missionDict) pool.push_back(config);

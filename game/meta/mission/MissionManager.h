@@ -42,6 +42,7 @@ public:
 private:
     static void BuildMissionDict();
     static void DrawNewMissions();
+    static void DrawFromGroups();
     static void RestoreCurrentMissions();
     // Saved progress of ids no config has is dropped, so the next save forgets it.
     static void DropUnknownData();
