@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/render/RectanglePairs.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TranslucentImages.h"
 #include "engine/render/TranslucentShapes.h"
@@ -109,6 +110,16 @@ void Graphics::DrawTriangles(std::span<const Vertex> vertices, std::span<const i
     // in place instead of through a scratch surface allocated per triangle.
     if (!opaque && !handle && s.softwareBlend) {
         s.translucent.Draw(s.renderer, s.scratch, indices, clipRect(), s.width, s.height);
+    } else if (!handle && s.softwareBlend && !indices.empty()) {
+        // In calls that each end with a rectangle SDL fills: it blends the rest of a call after one.
+        BlendScope blend(s.renderer, nullptr, true);
+        for (std::size_t first = 0, count = indices.size() / 3; first < count;) {
+            const std::size_t end = RectanglePairs::EndOfNext(s.scratch, indices, first);
+            if (SDL_RenderGeometry(s.renderer, nullptr, s.scratch.data(), int(s.scratch.size()),
+                                   indices.data() + 3 * first, int(3 * (end - first))) != 0)
+                return;
+            first = end;
+        }
     } else if (handle && s.softwareBlend && !indices.empty()) {
         BlendScope blend(s.renderer, handle, opaque);
         s.images.Draw(s.renderer, *texture, s.scratch, indices, opaque && s.format == SDL_PIXELFORMAT_ARGB8888,
