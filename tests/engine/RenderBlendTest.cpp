@@ -256,6 +256,24 @@ TEST_F(RenderBlendTest, EveryTexturedMeshLeavesThePixelsOfSdlBlendingIt) {
          }},
         {"see-through tint over an opaque image", [&](Mesh& m) { m.Quad({30.f, 90.f, 250.f, 330.f}, half, white); },
          false, true},
+        {"mirrored image", [&](Mesh& m) { m.Quad({40.5f, 60.25f, 300.f, 170.f}, white, white, {1.f, 0.f}, {0.f, 1.f}); }},
+        {"upside-down faded image", [&](Mesh& m) { m.Quad({60.f, 200.f, 420.f, 260.f}, half, half, {0.f, 1.f}, {1.f, 0.f}); }},
+        {"mirrored opaque image", [&](Mesh& m) { m.Quad({30.f, 90.f, 250.f, 330.f}, white, white, {1.f, 0.f}, {0.f, 1.f}); },
+         false, true},
+        {"tinted opaque image", [&](Mesh& m) { m.Quad({30.f, 90.f, 250.f, 330.f}, {0.5f, 0.8f, 1.f, 1.f}, {0.5f, 0.8f, 1.f, 1.f}); },
+         false, true},
+        {"images over the edges", [&](Mesh& m) {
+             m.Quad({-40.5f, 100.f, 120.f, 90.f}, white, white);
+             m.Quad({480.f, 300.f, 120.f, 90.f}, half, half);
+             m.Quad({200.f, -30.25f, 120.f, 90.f}, white, white);
+             m.Quad({200.f, 900.f, 120.f, 90.f}, {0.5f, 1.f, 1.f, 1.f}, {0.5f, 1.f, 1.f, 1.f});
+             m.Quad({-10.f, -10.f, 600.f, 1000.f}, {1.f, 1.f, 1.f, 0.3f}, {1.f, 1.f, 1.f, 0.3f});
+         }},
+        {"opaque images over the edges", [&](Mesh& m) {
+             m.Quad({-40.5f, 100.f, 120.f, 90.f}, white, white);
+             m.Quad({480.f, 300.f, 120.f, 90.f}, {0.5f, 1.f, 1.f, 1.f}, {0.5f, 1.f, 1.f, 1.f});
+             m.Quad({-10.f, -10.f, 600.f, 1000.f}, white, white);
+         }, false, true},
     };
     for (const Case& c : cases) {
         Mesh mesh;
