@@ -211,6 +211,16 @@ void Report(benchmark::State& state, long allocations) {
     state.counters["triangles"] = Graphics::stats().triangles;
 }
 
+// Frames of the scene as it stands, timed, with their allocations and draws.
+void MeasureFrames(benchmark::State& state, GameScene& scene) {
+    long before = AllocationCounter::count();
+    for (auto _ : state) {
+        Graphics::ResetStats();
+        scene.Frame();
+    }
+    Report(state, AllocationCounter::count() - before);
+}
+
 // The home screen as a player sees it after start-up (board, background, interface, wanderers),
 // and with every player slot taken (15 units breathing on the board).
 void BM_HomeFrame(benchmark::State& state) {
@@ -225,12 +235,7 @@ void BM_HomeFrame(benchmark::State& state) {
     }
     for (int i = 0; i < 30; ++i) scene.Frame();
     scene.Shot(full ? "home_full" : "home");
-    long before = AllocationCounter::count();
-    for (auto _ : state) {
-        Graphics::ResetStats();
-        scene.Frame();
-    }
-    Report(state, AllocationCounter::count() - before);
+    MeasureFrames(state, scene);
 }
 BENCHMARK(BM_HomeFrame)
     ->Arg(0)
@@ -262,12 +267,7 @@ void BM_PopupFrame(benchmark::State& state) {
     // rewards are drawn as texts cached once shown.
     for (int i = 0; i < 360; ++i) scene.Frame();
     scene.Shot(result ? "popup_result" : "popup_new_unit");
-    long before = AllocationCounter::count();
-    for (auto _ : state) {
-        Graphics::ResetStats();
-        scene.Frame();
-    }
-    Report(state, AllocationCounter::count() - before);
+    MeasureFrames(state, scene);
 }
 BENCHMARK(BM_PopupFrame)
     ->Arg(0)
