@@ -182,6 +182,10 @@ TEST_F(RenderBlendTest, EveryMeshLeavesThePixelsOfSdlBlendingItTriangleByTriangl
              const Vector2 points[] = {{40.f, 800.f}, {200.f, 740.f}, {300.f, 820.f}};
              b.Polyline(points, 10.f, Color{0.9f, 0.9f, 0.2f, 1.f});
          }},
+        {"translucent square-cornered path", [&](ShapeBuilder& b) {
+             const Vector2 points[] = {{100.f, 100.f}, {300.f, 100.f}, {300.f, 300.f}, {120.f, 300.f}};
+             b.Polyline(points, 14.f, half);
+         }},
         {"invisible shape", [](ShapeBuilder& b) { b.Circle({270.f, 480.f}, 200.f, Color::clear()); }},
     };
     for (const Case& c : cases) {
