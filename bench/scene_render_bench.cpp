@@ -33,10 +33,14 @@
 #include "engine/render/world/SpriteRenderer.h"
 #include "engine/storage/Storage.h"
 #include "engine/text/TextLabel.h"
+#include "framework/popup/UIPopupBehaviour.h"
+#include "framework/popup/UIPopupHelper.h"
 #include "game/battle/character/Character.h"
+#include "game/economy/result/BattleResultPopup.h"
 #include "game/field/board/FieldManager.h"
 #include "game/field/board/FieldSlot.h"
 #include "game/field/character/CharacterManager.h"
+#include "game/meta/popup/NewCharacterPopup.h"
 
 namespace {
 
@@ -104,18 +108,20 @@ ShapeRenderer* BuildHealthBar(Transform* unit, bool isPlayer) {
     return fill;
 }
 
+// The `i`-th unit of a crowd, melee and ranged in turn, of six levels.
+Game::Character* SpawnUnit(Game::FieldSlot& slot, int i) {
+    auto type = i % 2 ? Game::CharacterType::Ranged : Game::CharacterType::Melee;
+    const Game::CharacterTemplate* unit = Game::CharacterManager::Get(type, i % 6);
+    return unit ? slot.SpawnCharacter(*unit) : nullptr;
+}
+
 // A unit of every slot of both grids (15 + 25 = 40), each with its health bar.
 std::vector<ShapeRenderer*> BuildUnits(Game::FieldManager& board) {
     std::vector<ShapeRenderer*> bars;
     int i = 0;
     for (auto slots : {board.slotPlayer(), board.slotEnemy()})
-        for (const auto& slot : slots) {
-            auto type = i % 2 ? Game::CharacterType::Ranged : Game::CharacterType::Melee;
-            const Game::CharacterTemplate* unit = Game::CharacterManager::Get(type, i % 6);
-            if (Game::Character* c = unit ? slot->SpawnCharacter(*unit) : nullptr)
-                bars.push_back(BuildHealthBar(c->transform(), slot->isPlayer()));
-            ++i;
-        }
+        for (const auto& slot : slots)
+            if (Game::Character* c = SpawnUnit(*slot, i++)) bars.push_back(BuildHealthBar(c->transform(), slot->isPlayer()));
     return bars;
 }
 
@@ -205,11 +211,8 @@ void Report(benchmark::State& state, long allocations) {
     state.counters["triangles"] = Graphics::stats().triangles;
 }
 
-// The home screen as a player sees it after start-up: board, background, interface, wanderers.
-void BM_HomeFrame(benchmark::State& state) {
-    GameScene scene;
-    for (int i = 0; i < 30; ++i) scene.Frame();
-    scene.Shot("home");
+// Frames of the scene as it stands, timed, with their allocations and draws.
+void MeasureFrames(benchmark::State& state, GameScene& scene) {
     long before = AllocationCounter::count();
     for (auto _ : state) {
         Graphics::ResetStats();
@@ -217,7 +220,62 @@ void BM_HomeFrame(benchmark::State& state) {
     }
     Report(state, AllocationCounter::count() - before);
 }
-BENCHMARK(BM_HomeFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The home screen as a player sees it after start-up (board, background, interface, wanderers),
+// and with every player slot taken (15 units breathing on the board).
+void BM_HomeFrame(benchmark::State& state) {
+    const bool full = state.range(0) != 0;
+    GameScene scene;
+    Game::FieldManager* board = scene.board();
+    if (full && !board) return state.SkipWithError("the game scene has no board");
+    if (full) {
+        int i = 0;
+        for (const auto& slot : board->slotPlayer())
+            if (!slot->character()) SpawnUnit(*slot, i++);
+    }
+    for (int i = 0; i < 30; ++i) scene.Frame();
+    scene.Shot(full ? "home_full" : "home");
+    MeasureFrames(state, scene);
+}
+BENCHMARK(BM_HomeFrame)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("full")
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The home screen under a popup, as the game opens it: the new-unit card with its figure (0) or
+// the battle's result card with the swinging needle (1).
+void BM_PopupFrame(benchmark::State& state) {
+    using Quorix::Framework::UIPopupHelper;
+    GameScene scene;
+    for (int i = 0; i < 30; ++i) scene.Frame();
+    const bool result = state.range(0) != 0;
+    if (result) {
+        auto* popup = UIPopupHelper::Create<Quorix::Framework::UIPopupBehaviour>("BattleResultPopup");
+        if (auto* card = popup ? popup->GetComponent<Game::BattleResultPopup>() : nullptr) card->Construct(true, 450.f);
+        else return state.SkipWithError("no battle result popup");
+    } else {
+        const Game::CharacterTemplate* unit = Game::CharacterManager::Get(Game::CharacterType::Ranged, 1);
+        auto* popup = UIPopupHelper::Create<Quorix::Framework::UIPopupBehaviour>("NewCharacterPopup");
+        if (auto* card = popup ? popup->GetComponent<Game::NewCharacterPopup>() : nullptr; card && unit)
+            card->Construct(*unit);
+        else return state.SkipWithError("no new-unit popup");
+    }
+    // Long enough for the opening to play and the needle to have passed every segment, whose
+    // rewards are drawn as texts cached once shown.
+    for (int i = 0; i < 360; ++i) scene.Frame();
+    scene.Shot(result ? "popup_result" : "popup_new_unit");
+    MeasureFrames(state, scene);
+}
+BENCHMARK(BM_PopupFrame)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("result")
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 // 40 units with health bars, 80 projectiles, 30 damage numbers and sparks over the home screen.
 void BM_BattleFrame(benchmark::State& state) {

@@ -3,9 +3,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
+#include "engine/render/RectanglePairs.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TranslucentImages.h"
 #include "engine/render/TranslucentShapes.h"
@@ -25,8 +27,10 @@ struct State {
     Graphics::Stats stats;
     std::vector<Rect> clips;          // each entry is already intersected with the one below
     std::vector<SDL_Vertex> scratch;  // converted vertices, reused every draw
-    TranslucentShapes translucent;
-    TranslucentImages images;
+    // One set for the screen and one for off-screen pictures (the backdrop): SDL works out again
+    // (and allocates) how to copy a picture each time the picture it copies onto changes.
+    std::array<TranslucentShapes, 2> translucent;
+    std::array<TranslucentImages, 2> images;
     bool softwareBlend = false;  // a software renderer that can draw off-screen
 };
 
@@ -34,6 +38,9 @@ State& S() {
     static State s;
     return s;
 }
+
+// 0 while drawing on the screen, 1 while drawing into an off-screen picture.
+std::size_t OutputIndex() { return SDL_GetRenderTarget(S().renderer) ? 1 : 0; }
 
 Uint8 Channel(float v) { return Uint8(std::lround(Mathf::Clamp01(v) * 255.f)); }
 SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
@@ -108,10 +115,20 @@ void Graphics::DrawTriangles(std::span<const Vertex> vertices, std::span<const i
     // Opaque triangles come out the same unblended, and SDL's software renderer then writes them
     // in place instead of through a scratch surface allocated per triangle.
     if (!opaque && !handle && s.softwareBlend) {
-        s.translucent.Draw(s.renderer, s.scratch, indices, clipRect(), s.width, s.height);
+        s.translucent[OutputIndex()].Draw(s.renderer, s.scratch, indices, clipRect(), s.width, s.height);
+    } else if (!handle && s.softwareBlend && !indices.empty()) {
+        // In calls that each end with a rectangle SDL fills: it blends the rest of a call after one.
+        BlendScope blend(s.renderer, nullptr, true);
+        for (std::size_t first = 0, count = indices.size() / 3; first < count;) {
+            const std::size_t end = RectanglePairs::EndOfNext(s.scratch, indices, first);
+            if (SDL_RenderGeometry(s.renderer, nullptr, s.scratch.data(), int(s.scratch.size()),
+                                   indices.data() + 3 * first, int(3 * (end - first))) != 0)
+                return;
+            first = end;
+        }
     } else if (handle && s.softwareBlend && !indices.empty()) {
         BlendScope blend(s.renderer, handle, opaque);
-        s.images.Draw(s.renderer, *texture, s.scratch, indices, opaque && s.format == SDL_PIXELFORMAT_ARGB8888,
+        s.images[OutputIndex()].Draw(s.renderer, *texture, s.scratch, indices, opaque && s.format == SDL_PIXELFORMAT_ARGB8888,
                       clipRect(), s.width, s.height);
     } else {
         BlendScope blend(s.renderer, handle, opaque);

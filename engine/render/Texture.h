@@ -42,6 +42,8 @@ public:
     // such a texture instead of blending it through a scratch surface).
     bool opaque() const { return _opaque; }
 
+    // The pixels themselves (RGBA), which the uploaded copies are made from and never change.
+    SDL_Surface* surface() const { return _surface; }
     // The GPU copy for `renderer`, uploaded on demand; nullptr when it cannot be made.
     SDL_Texture* handle(SDL_Renderer* renderer) const;
     // The same pixels laid out as the software renderer's own pictures (ARGB), which it stretches

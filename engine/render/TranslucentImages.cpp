@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/render/RectanglePairs.h"
 #include "engine/render/Texture.h"
 
 namespace Engine {
@@ -67,14 +68,54 @@ void TranslucentImages::DrawQuad(SDL_Texture* stretch, RenderTexture& picture, s
 }
 
 void TranslucentImages::DrawOpaqueQuad(const Texture& texture, std::size_t first) {
-    const SDL_Color c = _vertices[std::size_t(_indices[3 * first])].color;
-    SDL_Texture* stretch = c.r == 0xff && c.g == 0xff && c.b == 0xff ? texture.stretchHandle(_renderer) : nullptr;
+    SDL_Texture* stretch = texture.stretchHandle(_renderer);
     if (!stretch) {
         DrawDirect(first, first + 2);
         return;
     }
     SDL_SetTextureBlendMode(stretch, SDL_BLENDMODE_NONE);
     SDL_RenderGeometry(_renderer, stretch, _vertices.data(), int(_vertices.size()), _indices.data() + 3 * first, 6);
+}
+
+bool TranslucentImages::DrawStaged(const Texture& texture, std::size_t first) {
+    const auto rect = RectanglePairs::Pair(_vertices, _indices, first);
+    if (!rect) return false;
+    // The copy as SDL works it out from the rectangle's corners.
+    const SDL_Vertex& a = _vertices[std::size_t(rect->topLeft)];
+    const SDL_Vertex& b = _vertices[std::size_t(rect->bottomRight)];
+    const int tw = texture.width(), th = texture.height();
+    StretchStage::Copy copy;
+    SDL_Rect& src = copy.src;
+    src.x = int(a.tex_coord.x * float(tw));
+    src.y = int(a.tex_coord.y * float(th));
+    src.w = int(b.tex_coord.x * float(tw) - float(src.x));
+    src.h = int(b.tex_coord.y * float(th) - float(src.y));
+    if (src.w == 0 || src.h == 0) return false;  // SDL fills those
+    if (src.w < 0) {
+        copy.flipX = true;
+        src.w = -src.w;
+        src.x -= src.w;
+    }
+    if (src.h < 0) {
+        copy.flipY = true;
+        src.h = -src.h;
+        src.y -= src.h;
+    }
+    const SDL_Rect bounds{0, 0, tw, th};
+    if (!SDL_IntersectRect(&src, &bounds, &src)) return false;
+    const SDL_FRect d{a.position.x, a.position.y, b.position.x - a.position.x, b.position.y - a.position.y};
+    copy.dst = {int(d.x), int(d.y), int(d.w), int(d.h)};
+    const bool mirrored = copy.flipX || copy.flipY;
+    const bool stretched = src.w != copy.dst.w || src.h != copy.dst.h;
+    const bool inside = copy.dst.x >= 0 && copy.dst.y >= 0 && copy.dst.x + copy.dst.w <= _width &&
+                        copy.dst.y + copy.dst.h <= _height;
+    // SDL copies the others in place, or stretches them in place as the other paths here expect.
+    if (!mirrored && (!stretched || inside)) return false;
+    const SDL_FRect output{0.f, 0.f, float(_width), float(_height)};
+    if (!mirrored && !SDL_HasIntersectionF(&d, &output)) return true;  // SDL skips it
+    copy.tint = a.color;
+    SDL_GetTextureBlendMode(_handle, &copy.blend);
+    return _stage.Draw(_renderer, texture, _handle, copy);
 }
 
 void TranslucentImages::Draw(SDL_Renderer* renderer, const Texture& texture, std::span<const SDL_Vertex> vertices,
@@ -86,6 +127,8 @@ void TranslucentImages::Draw(SDL_Renderer* renderer, const Texture& texture, std
     const int clipX0 = std::max(0, int(std::floor(clip.x))), clipY0 = std::max(0, int(std::floor(clip.y)));
     const int clipX1 = std::min(width, int(std::ceil(clip.xMax()))), clipY1 = std::min(height, int(std::ceil(clip.yMax())));
     const SDL_Rect pixels{clipX0, clipY0, clipX1 - clipX0, clipY1 - clipY0};
+    _width = width;
+    _height = height;
     const std::size_t triangles = indices.size() / 3;
     std::size_t run = 0, t = 0;
     while (t < triangles) {
@@ -95,9 +138,12 @@ void TranslucentImages::Draw(SDL_Renderer* renderer, const Texture& texture, std
         }
         DrawDirect(run, t);  // in order with the quads around them
         const SDL_Color c = vertices[std::size_t(indices[3 * t])].color;
-        if (opaqueOnArgb) DrawOpaqueQuad(texture, t);
-        else if (c.r == 0xff && c.g == 0xff && c.b == 0xff && c.a == 0xff) DrawQuad(_handle, _texels, t, pixels);
-        else DrawQuad(texture.stretchHandle(renderer), _picture, t, pixels);
+        const bool untinted = c.r == 0xff && c.g == 0xff && c.b == 0xff;
+        if (!DrawStaged(texture, t)) {
+            if (opaqueOnArgb && untinted) DrawOpaqueQuad(texture, t);
+            else if (untinted && c.a == 0xff) DrawQuad(_handle, _texels, t, pixels);
+            else DrawQuad(texture.stretchHandle(renderer), _picture, t, pixels);
+        }
         t += 2;
         run = t;
     }

@@ -7,6 +7,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/StretchStage.h"
 
 namespace Engine {
 
@@ -18,8 +19,11 @@ class Texture;
 // allocates and frees; here the quad is stretched unblended and untinted from the texture's
 // ARGB copy into an off-screen picture (what SDL's last scratch surface holds) and blended from
 // there with the tint. Untinted see-through quads go through a picture in the texture's own
-// layout (RGBA), as SDL blends those from it, and its blend rounds unlike the one from ARGB. An opaque untinted quad on an ARGB target is stretched from the ARGB copy
-// straight onto it. Other triangles stay SDL's own, which blends them in place.
+// layout (RGBA), as SDL blends those from it, and its blend rounds unlike the one from ARGB. An
+// opaque untinted quad on an ARGB target is stretched from the ARGB copy straight onto it. Mirrored
+// quads and stretched ones reaching past the output's edge, which SDL copies through scratch
+// surfaces of their own, go through the stretch stage. Other triangles stay SDL's own, which
+// blends them in place.
 class TranslucentImages {
 public:
     // `indices` into `vertices` three per triangle; drawn within `clip` (target pixels) on a
@@ -35,6 +39,10 @@ private:
     // Stretches `stretch` unblended into `picture` and blends that with the quad's tint.
     void DrawQuad(SDL_Texture* stretch, RenderTexture& picture, std::size_t first, SDL_Rect clip);
     void DrawOpaqueQuad(const Texture& texture, std::size_t first);
+    // A mirrored quad, or a stretched one reaching past the output's edge, which SDL copies
+    // through scratch surfaces: drawn through the stage instead; false when it is neither (or the
+    // stage cannot take it) and nothing was drawn.
+    bool DrawStaged(const Texture& texture, std::size_t first);
 
     SDL_Renderer* _renderer = nullptr;
     SDL_Texture* _handle = nullptr;
@@ -43,6 +51,8 @@ private:
     RenderTexture _picture{true};
     // In the textures' own layout, for untinted quads: SDL blends those from it.
     RenderTexture _texels{std::uint32_t(SDL_PIXELFORMAT_RGBA8888)};
+    StretchStage _stage;
+    int _width = 0, _height = 0;
 };
 
 }  // namespace Engine

@@ -22,6 +22,41 @@ using namespace Engine;
 
 namespace {
 
+// Counts SDL's own heap allocations while it lives (SDL's software renderer allocates scratch
+// surfaces for some draws; the game's frames must not take those paths).
+class SdlAllocations {
+public:
+    SdlAllocations() {
+        SDL_GetMemoryFunctions(&s_malloc, &s_calloc, &s_realloc, &s_free);
+        s_count = 0;
+        SDL_SetMemoryFunctions(Malloc, Calloc, Realloc, s_free);
+    }
+    ~SdlAllocations() { SDL_SetMemoryFunctions(s_malloc, s_calloc, s_realloc, s_free); }
+    SdlAllocations(const SdlAllocations&) = delete;
+    SdlAllocations& operator=(const SdlAllocations&) = delete;
+    int count() const { return s_count; }
+
+private:
+    static void* Malloc(size_t n) {
+        ++s_count;
+        return s_malloc(n);
+    }
+    static void* Calloc(size_t n, size_t size) {
+        ++s_count;
+        return s_calloc(n, size);
+    }
+    static void* Realloc(void* p, size_t n) {
+        ++s_count;
+        return s_realloc(p, n);
+    }
+
+    static inline SDL_malloc_func s_malloc;
+    static inline SDL_calloc_func s_calloc;
+    static inline SDL_realloc_func s_realloc;
+    static inline SDL_free_func s_free;
+    static inline int s_count = 0;
+};
+
 class RenderBlendTest : public RenderTest {
 protected:
     // The frame of the current target.
@@ -49,9 +84,10 @@ protected:
 
     // Pixels differing between Graphics drawing the mesh and SDL's blended drawing of it, on a
     // canvas of each format: the headless canvas has alpha; a window's surface often has none,
-    // and SDL then blends through scratch surfaces with alpha added.
+    // and SDL then blends through scratch surfaces with alpha added. Unless `sdlAllocates`, the
+    // drawing (once its off-screen pictures exist) must allocate nothing inside SDL either.
     void ExpectSdlPixels(const char* name, std::span<const Vertex> mesh, std::span<const int> indices,
-                                const Texture* texture, bool clipped) {
+                         const Texture* texture, bool clipped, bool sdlAllocates = false) {
         for (Uint32 format : {Uint32(SDL_PIXELFORMAT_ARGB8888), Uint32(SDL_PIXELFORMAT_RGB888)}) {
             SCOPED_TRACE(SDL_GetPixelFormatName(format));
             SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, format);
@@ -60,10 +96,16 @@ protected:
             Graphics::SetTargetFormat(format);
             const Rect clip{180.f, 330.f, 200.f, 140.f};
 
-            Ground();
-            if (clipped) Graphics::PushClipRect(clip);
-            Graphics::DrawTriangles(mesh, indices, texture);
-            if (clipped) Graphics::PopClipRect();
+            for (bool warm : {false, true}) {
+                Ground();
+                if (clipped) Graphics::PushClipRect(clip);
+                SdlAllocations allocations;
+                Graphics::DrawTriangles(mesh, indices, texture);
+                if (warm && !sdlAllocates) {
+                    EXPECT_EQ(allocations.count(), 0) << name << ": SDL allocated";
+                }
+                if (clipped) Graphics::PopClipRect();
+            }
             const auto drawn = Frame();
 
             Ground();
@@ -129,6 +171,20 @@ TEST_F(RenderBlendTest, EveryMeshLeavesThePixelsOfSdlBlendingItTriangleByTriangl
         {"opaque shapes", [](ShapeBuilder& b) {
              b.Circle({150.f, 150.f}, 70.f, Color{0.9f, 0.1f, 0.1f, 1.f});
              b.RoundedRect({200.f, 300.f, 250.f, 120.f}, 30.f, Paint::Vertical(Color::white(), Color::black()));
+         }},
+        {"opaque rectangles between opaque shapes", [](ShapeBuilder& b) {
+             // SDL fills each one-colour rectangle and would blend what follows it in the call.
+             b.RoundedRect({40.f, 40.f, 200.f, 120.f}, 0.f, Color{0.9f, 0.5f, 0.1f, 1.f});
+             b.Circle({300.f, 200.f}, 80.f, Color{0.1f, 0.7f, 0.3f, 1.f});
+             b.RoundedRect({60.f, 400.f, 300.f, 100.f}, 0.f, Paint::Vertical(Color::white(), Color::black()));
+             b.RoundedRect({100.f, 600.f, 120.f, 120.f}, 0.f, Color{0.2f, 0.2f, 0.8f, 1.f});
+             b.RoundedRect({250.f, 600.f, 120.f, 120.f}, 0.f, Color{0.8f, 0.2f, 0.8f, 1.f});
+             const Vector2 points[] = {{40.f, 800.f}, {200.f, 740.f}, {300.f, 820.f}};
+             b.Polyline(points, 10.f, Color{0.9f, 0.9f, 0.2f, 1.f});
+         }},
+        {"translucent square-cornered path", [&](ShapeBuilder& b) {
+             const Vector2 points[] = {{100.f, 100.f}, {300.f, 100.f}, {300.f, 300.f}, {120.f, 300.f}};
+             b.Polyline(points, 14.f, half);
          }},
         {"invisible shape", [](ShapeBuilder& b) { b.Circle({270.f, 480.f}, 200.f, Color::clear()); }},
     };
@@ -204,6 +260,24 @@ TEST_F(RenderBlendTest, EveryTexturedMeshLeavesThePixelsOfSdlBlendingIt) {
          }},
         {"see-through tint over an opaque image", [&](Mesh& m) { m.Quad({30.f, 90.f, 250.f, 330.f}, half, white); },
          false, true},
+        {"mirrored image", [&](Mesh& m) { m.Quad({40.5f, 60.25f, 300.f, 170.f}, white, white, {1.f, 0.f}, {0.f, 1.f}); }},
+        {"upside-down faded image", [&](Mesh& m) { m.Quad({60.f, 200.f, 420.f, 260.f}, half, half, {0.f, 1.f}, {1.f, 0.f}); }},
+        {"mirrored opaque image", [&](Mesh& m) { m.Quad({30.f, 90.f, 250.f, 330.f}, white, white, {1.f, 0.f}, {0.f, 1.f}); },
+         false, true},
+        {"tinted opaque image", [&](Mesh& m) { m.Quad({30.f, 90.f, 250.f, 330.f}, {0.5f, 0.8f, 1.f, 1.f}, {0.5f, 0.8f, 1.f, 1.f}); },
+         false, true},
+        {"images over the edges", [&](Mesh& m) {
+             m.Quad({-40.5f, 100.f, 120.f, 90.f}, white, white);
+             m.Quad({480.f, 300.f, 120.f, 90.f}, half, half);
+             m.Quad({200.f, -30.25f, 120.f, 90.f}, white, white);
+             m.Quad({200.f, 900.f, 120.f, 90.f}, {0.5f, 1.f, 1.f, 1.f}, {0.5f, 1.f, 1.f, 1.f});
+             m.Quad({-10.f, -10.f, 600.f, 1000.f}, {1.f, 1.f, 1.f, 0.3f}, {1.f, 1.f, 1.f, 0.3f});
+         }},
+        {"opaque images over the edges", [&](Mesh& m) {
+             m.Quad({-40.5f, 100.f, 120.f, 90.f}, white, white);
+             m.Quad({480.f, 300.f, 120.f, 90.f}, {0.5f, 1.f, 1.f, 1.f}, {0.5f, 1.f, 1.f, 1.f});
+             m.Quad({-10.f, -10.f, 600.f, 1000.f}, white, white);
+         }, false, true},
     };
     for (const Case& c : cases) {
         Mesh mesh;
