@@ -6,6 +6,7 @@
 #include "content/economy/CurrencyTemplates.h"
 #include "content/home/HomeDump.h"
 #include "content/home/NewCharacterPopupTemplate.h"
+#include "content/meta/HomeMetaButtons.h"
 #include "content/popup/PopupLayout.h"
 #include "engine/audio/AudioLibrary.h"
 #include "engine/core/GameObject.h"
@@ -160,6 +161,7 @@ void BuildPanel(GameObject& root, Transform* canvas, Game::FieldManager* field) 
     go->AddComponent<Game::HomeNewCharacter>()->SetNewCharacterPopup(NewCharacterPopupTemplate::s_name);
     go->Release();
     BuildRewardDrop(panel->transform());
+    HomeMetaButtons::Build(root, panel->transform());
 
     root.AddComponent<HomeDump>();
 }
@@ -180,6 +182,7 @@ void BuildMusic(GameObject& root) {
 void HomeScreen::Register() {
     RegisterCurrencyTemplates();
     NewCharacterPopupTemplate::Register();
+    HomeMetaButtons::Register();
 }
 
 void HomeScreen::Build(GameObject& root) {

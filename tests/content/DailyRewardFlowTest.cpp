@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "GameFiles.h"
+#include "GameProcess.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> Names(const nlohmann::json& list, const char* key) {
+    std::vector<std::string> names;
+    for (const auto& entry : list) names.push_back(entry[key].get<std::string>());
+    return names;
+}
+
+bool Has(const std::vector<std::string>& list, const std::string& item) {
+    return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+// Ticks (100 ns since 0001-01-01) of now less `ago`.
+std::int64_t TicksAgo(std::chrono::seconds ago) {
+    constexpr std::int64_t kUnixEpochTicks = 621'355'968'000'000'000;
+    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch() - ago;
+    return kUnixEpochTicks + std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count() / 100;
+}
+
+// A player at level 3 who never claimed: the popup opens by itself, step 1 pays, the home button
+// shows the wait, the ad skip makes step 2 ready.
+TEST(DailyRewardFlowTest, TheFirstClaimPaysStartsTheWaitAndTheAdSkipEndsIt) {
+    const fs::path dir = FreshFolder("daily-reward"), data = dir / "data";
+    WriteBlock(data, "Game.DataBattle", {{"_index", 2}, {"_loseStreak", 0}});
+    const GameRun run = RunGame(dir, {"--headless", "--seed", "3", "--data-dir", data.string(), "--script",
+                                      (fs::path(MV_SOURCE_DIR) / "tests/scripts/daily_reward.txt").string()});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    const nlohmann::json open = ReadJson(dir / "daily_01_auto_open.json");
+    EXPECT_EQ(Names(open["popups"], "template"), std::vector<std::string>{"DailyReward"});
+    EXPECT_EQ(open["dailyReward"], nlohmann::json({{"index", 0}, {"ready", true}, {"secondsLeft", 0}}));
+
+    const nlohmann::json waiting = ReadJson(dir / "daily_03_home_wait.json");
+    EXPECT_TRUE(waiting["popups"].empty()) << "the coins flew in and the popup closed";
+    EXPECT_EQ(waiting["coins"], 500.0);
+    EXPECT_EQ(waiting["dailyReward"]["index"], 1);
+    EXPECT_EQ(waiting["dailyReward"]["ready"], false);
+    EXPECT_GT(waiting["dailyReward"]["secondsLeft"].get<int>(), 82800 - 60);
+    EXPECT_TRUE(Has(Names(waiting["buttons"], "name"), "BtnDailyReward"));
+
+    const nlohmann::json reopened = ReadJson(dir / "daily_04_waiting.json");
+    EXPECT_FALSE(Has(Names(reopened["buttons"], "name"), "BtnClaim")) << "nothing to claim while waiting";
+
+    const nlohmann::json skipped = ReadJson(dir / "daily_05_skipped.json");
+    EXPECT_EQ(skipped["dailyReward"]["ready"], true);
+    EXPECT_EQ(skipped["dailyReward"]["index"], 1);
+    EXPECT_TRUE(Has(Names(skipped["buttons"], "name"), "BtnClaim"));
+    EXPECT_EQ(skipped["coins"], 500.0) << "the skip pays nothing by itself";
+
+    const nlohmann::json saved = ReadBlock(data, "Game.DataDailyReward");
+    EXPECT_EQ(saved["_index"], 1);
+}
+
+// Six claims behind, the last 23 hours ago: the seventh opens by itself, places its unit, and the
+// feature is gone.
+TEST(DailyRewardFlowTest, AfterTheSeventhClaimTheButtonIsGoneForGood) {
+    const fs::path dir = FreshFolder("daily-reward-last"), data = dir / "data";
+    WriteBlock(data, "Game.DataBattle", {{"_index", 4}, {"_loseStreak", 0}});
+    WriteBlock(data, "Game.DataDailyReward", {{"_index", 6}, {"_time", TicksAgo(std::chrono::hours(23))}});
+    const GameRun run = RunGame(dir, {"--headless", "--seed", "3", "--data-dir", data.string(), "--script",
+                                      (fs::path(MV_SOURCE_DIR) / "tests/scripts/daily_reward_last.txt").string()});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    const nlohmann::json open = ReadJson(dir / "daily_last_01_open.json");
+    EXPECT_EQ(Names(open["popups"], "template"), std::vector<std::string>{"DailyReward"});
+    EXPECT_EQ(open["dailyReward"]["index"], 6);
+
+    const nlohmann::json gone = ReadJson(dir / "daily_last_03_gone.json");
+    EXPECT_TRUE(gone["popups"].empty());
+    EXPECT_EQ(gone["dailyReward"]["index"], 7);
+    EXPECT_EQ(gone["dailyReward"]["ready"], false);
+    EXPECT_FALSE(Has(Names(gone["buttons"], "name"), "BtnDailyReward"));
+    int melee3 = 0;
+    for (const auto& slot : gone["board"]["player"])
+        melee3 += !slot["unit"].is_null() && slot["unit"]["type"] == "Melee" && slot["unit"]["level"] == 3;
+    EXPECT_EQ(melee3, 1) << "the seventh step's unit stands on the board";
+}
+
+}  // namespace
