@@ -12,10 +12,6 @@
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
-#include "framework/popup/UIPopupBehaviour.h"
-#include "framework/popup/transition/UIPopupTransitionBackground.h"
-#include "framework/popup/transition/UIPopupTransitionFade.h"
-#include "framework/popup/transition/UIPopupTransitionScale.h"
 #include "framework/popup/widget/UIGraphicScale.h"
 #include "game/meta/FactoryMeta.h"
 #include "game/meta/daily/DailyReward.h"
@@ -41,15 +37,6 @@ constexpr Color kStat{0.98f, 0.86f, 0.55f, 1.f};
 constexpr float kRootScale = 2.2f;
 constexpr float kPictureSize = 50.f;
 
-Image* Fill(GameObject* parent, const char* name, Color color, Vector2 size, Vector2 offset = {}, float corner = 28.f) {
-    GameObject* go = GameObject::Create<RectTransform>(name, parent->transform());
-    Place(go, size, offset);
-    auto* image = go->AddComponent<Image>();
-    image->SetShape(Image::Shape::RoundedRect, corner);
-    image->SetColor(color);
-    image->SetRaycastTarget(false);
-    return image;
-}
 
 // A coin or gem with its amount beneath, for a tile's picture root.
 void BuildCurrencyPicture(GameObject& root, const char* name, bool gem) {
@@ -104,11 +91,7 @@ Game::DailyRewardItem* BuildTile(GameObject* panel, int day, Vector2 size, Vecto
 }
 
 void Build(GameObject& root) {
-    GameObject* panel = Panel(root, DailyRewardPopupTemplate::s_name, kPanel);
-    panel->AddComponent<Quorix::Framework::UIPopupBehaviour>();
-    panel->AddComponent<Quorix::Framework::UIPopupTransitionBackground>();
-    panel->AddComponent<Quorix::Framework::UIPopupTransitionScale>();
-    panel->AddComponent<Quorix::Framework::UIPopupTransitionFade>();
+    GameObject* panel = PopupPanel(root, DailyRewardPopupTemplate::s_name, kPanel);
     auto* reward = panel->AddComponent<Game::DailyReward>();
 
     Text* title = Label(panel, "Title", "DAILY REWARD", 80, {860.f, 110.f}, {0.f, kPanel.y / 2.f - 90.f});
@@ -133,17 +116,13 @@ void Build(GameObject& root) {
     Place(objClaimed, {kPanel.x, 160.f}, {0.f, bottom});
     Text* countdown = Label(objClaimed, "TxtCountdown", "", 48, {kPanel.x - 60.f, 100.f}, {});
     countdown->SetColor(kStat);
-    Button* close = PressButton(panel, "BtnClose", "X", kNo, {100.f, 100.f}, {kPanel.x / 2.f - 60.f, kPanel.y / 2.f - 60.f});
+    CloseButton(panel, kPanel);
 
     reward->SetObjClaim(objClaim, claim);
     reward->SetObjClaimed(objClaimed, countdown);
     reward->SetItems(std::move(items));
     reward->SetConfigs(Game::FactoryMeta::dailyRewardConfigs());
     reward->SetRewardPopups("CurrencyRewardPopup", "CurrencyRewardGemPopup", NewCharacterPopupTemplate::s_name);
-    auto* popup = panel->GetComponent<Quorix::Framework::UIPopupBehaviour>();
-    close->onClick().Add([popup = Ref<Quorix::Framework::UIPopupBehaviour>(popup)] {
-        if (auto* live = popup.get()) live->Close();
-    });
 }
 
 }  // namespace

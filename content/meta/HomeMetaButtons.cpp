@@ -5,6 +5,7 @@
 
 #include "content/economy/CurrencyArt.h"
 #include "content/meta/DailyRewardPopupTemplate.h"
+#include "content/meta/EncyclopediaPopupTemplate.h"
 #include "content/meta/MetaDump.h"
 #include "content/meta/RatingPopupTemplate.h"
 #include "content/popup/PopupLayout.h"
@@ -101,10 +102,21 @@ GameObject* DailyRewardSlot(Transform* column, int row) {
     return slot;
 }
 
+GameObject* EncyclopediaSlot(Transform* column, int row) {
+    GameObject* slot = Slot(column, "Encyclopedia", row);
+    GameObject* button = RoundButton(slot, "BtnEncyclopedia", "UNITS", EncyclopediaPopupTemplate::s_name);
+    // A closed book: cover, pages and a bookmark.
+    Fill(button, "Pages", {0.95f, 0.92f, 0.84f, 1.f}, {76.f, 92.f}, {6.f, 0.f}, 8.f);
+    Fill(button, "Cover", {0.36f, 0.62f, 0.95f, 1.f}, {70.f, 92.f}, {-4.f, 0.f}, 8.f);
+    Fill(button, "Bookmark", {0.95f, 0.25f, 0.25f, 1.f}, {14.f, 40.f}, {16.f, 34.f}, 3.f);
+    return slot;
+}
+
 }  // namespace
 
 void HomeMetaButtons::Register() {
     DailyRewardPopupTemplate::Register();
+    EncyclopediaPopupTemplate::Register();
     RatingPopupTemplate::Register();
 }
 
@@ -113,6 +125,7 @@ void HomeMetaButtons::Build(GameObject& root, Transform* panel) {
     RectTransform::From(column->transform())->Stretch();
     std::vector<Game::HomeActiveLogic::Config> reveal;
     reveal.push_back({DailyRewardSlot(column->transform(), 0), Game::FactoryMeta::levelDailyReward()});
+    reveal.push_back({EncyclopediaSlot(column->transform(), 1), Game::FactoryMeta::levelEncyclopedia()});
     column->AddComponent<Game::HomeActiveLogic>()->SetConfig(std::move(reveal));
 
     root.AddComponent<Game::GameStart>()->SetPopups(DailyRewardPopupTemplate::s_name, RatingPopupTemplate::s_name);

@@ -6,6 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/automation/AutomationDump.h"
+#include "engine/core/SceneManager.h"
+#include "game/meta/encyclopedia/EncyclopediaItem.h"
+#include "game/meta/encyclopedia/EncyclopediaPopup.h"
 #include "game/meta/daily/DailyReward.h"
 
 namespace Content {
@@ -18,8 +21,23 @@ void MetaDump::Awake() {
                               {"ready", !DailyReward::isFinished() && remain <= 0.f},
                               {"secondsLeft", std::max(0, int(std::ceil(remain)))}};
     });
+
+    _encyclopediaSection = Engine::AutomationDump::AddSection("encyclopedia", [] {
+        const auto* popup = Engine::SceneManager::FindObjectOfType<Game::EncyclopediaPopup>();
+        if (!popup) return nlohmann::json();
+        nlohmann::json entries = nlohmann::json::array();
+        for (const Engine::Ref<Game::EncyclopediaItem>& entry : popup->items())
+            if (const Game::EncyclopediaItem* item = entry.get())
+                entries.push_back({{"id", item->id()},
+                                   {"unlocked", item->unlocked()},
+                                   {"shown", item->characterType() == popup->tab()}});
+        return entries;
+    });
 }
 
-void MetaDump::OnDestroy() { Engine::AutomationDump::RemoveSection(_dailyRewardSection); }
+void MetaDump::OnDestroy() {
+    Engine::AutomationDump::RemoveSection(_dailyRewardSection);
+    Engine::AutomationDump::RemoveSection(_encyclopediaSection);
+}
 
 }  // namespace Content

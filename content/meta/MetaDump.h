@@ -5,7 +5,8 @@
 namespace Content {
 
 // Adds the meta features to the automation dump while the game scene is up: "dailyReward" (`index`,
-// `ready`, `secondsLeft`).
+// `ready`, `secondsLeft`) and, while the encyclopedia is open, "encyclopedia": its entries in list
+// order (`id`, `unlocked`, and whether the entry is under the shown tab, `shown`).
 class MetaDump final : public Engine::Component {
 protected:
     void Awake() override;
@@ -13,6 +14,7 @@ protected:
 
 private:
     int _dailyRewardSection = 0;
+    int _encyclopediaSection = 0;
 };
 
 }  // namespace Content

@@ -5,10 +5,7 @@
 #include "engine/core/Templates.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Text.h"
-#include "framework/popup/UIPopupBehaviour.h"
 #include "framework/popup/transition/UIPopupTransitionBackground.h"
-#include "framework/popup/transition/UIPopupTransitionFade.h"
-#include "framework/popup/transition/UIPopupTransitionScale.h"
 #include "game/meta/popup/RatingPopup.h"
 
 namespace Content {
@@ -22,11 +19,8 @@ constexpr Color kStar{1.f, 0.82f, 0.2f, 1.f};
 constexpr Color kLater{0.55f, 0.58f, 0.68f, 1.f};
 
 void Build(GameObject& root) {
-    GameObject* panel = Panel(root, RatingPopupTemplate::s_name, kPanel);
-    panel->AddComponent<Quorix::Framework::UIPopupBehaviour>();
-    panel->AddComponent<Quorix::Framework::UIPopupTransitionBackground>()->SetCloseOnClick(false);
-    panel->AddComponent<Quorix::Framework::UIPopupTransitionScale>();
-    panel->AddComponent<Quorix::Framework::UIPopupTransitionFade>();
+    GameObject* panel = PopupPanel(root, RatingPopupTemplate::s_name, kPanel);
+    panel->GetComponent<Quorix::Framework::UIPopupTransitionBackground>()->SetCloseOnClick(false);
     auto* rating = panel->AddComponent<Game::RatingPopup>();
 
     Text* title = Label(panel, "TxtTitle", "", 72, {780.f, 220.f}, {0.f, 290.f});
@@ -35,7 +29,8 @@ void Build(GameObject& root) {
     Text* stars = Label(panel, "Stars", "★★★★★", 110, {780.f, 140.f}, {0.f, 20.f});
     stars->SetColor(kStar);
     Button* good = PressButton(panel, "ButtonGood", "RATE 5 STARS", kYes, {560.f, 130.f}, {0.f, -130.f});
-    Button* bad = PressButton(panel, "ButtonRateBad", "NOT REALLY", kNo, {330.f, 110.f}, {-175.f, -300.f});
+    Button* bad = PressButton(panel, "ButtonRateBad", "NO, THANKS", kNo, {330.f, 110.f}, {-175.f, -300.f});
+    bad->transform()->Find("Label")->gameObject()->GetComponent<Text>()->SetFontSize(42);
     Button* later = PressButton(panel, "ButtonClose", "LATER", kLater, {330.f, 110.f}, {175.f, -300.f});
     rating->SetTxtTitle(title);
     rating->SetColor(kPanelEdge);

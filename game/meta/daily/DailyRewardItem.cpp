@@ -24,14 +24,16 @@ void DailyRewardItem::BuildPicture() {
     if (!root) return;
     if (_config.IsShowAmount()) {
         const std::string& picture = _config.type() == DailyRewardType::Gem ? _gemPicture : _coinPicture;
+        if (picture.empty()) return;  // a tile without pictures shows its day only
         if (Engine::GameObject* go = UITemplate::Instantiate(picture, root))
             if (auto* label = go->GetComponentInChildren<Engine::Text>()) label->SetText(UtilsNumber::Format(_config.amount()));
         return;
     }
     const CharacterTemplate* unit = CharacterManager::Get(_config.characterData());
     if (!unit) return;
-    if (Engine::GameObject* go = UITemplate::Instantiate(unit->config().gui(), root))
-        go->transform()->SetLocalScale({s_characterScale, s_characterScale, s_characterScale});
+    if (!unit->config().gui().empty())  // a rung without a menu picture shows its stats only
+        if (Engine::GameObject* go = UITemplate::Instantiate(unit->config().gui(), root))
+            go->transform()->SetLocalScale({s_characterScale, s_characterScale, s_characterScale});
     if (Engine::Text* text = _txtAttack.get()) text->SetText(UtilsNumber::Format(unit->config().attackDamageFinal()));
     if (Engine::Text* text = _txtHP.get()) text->SetText(UtilsNumber::Format(unit->config().health()));
 }

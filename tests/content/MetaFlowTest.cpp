@@ -90,4 +90,60 @@ TEST(DailyRewardFlowTest, AfterTheSeventhClaimTheButtonIsGoneForGood) {
     EXPECT_EQ(melee3, 1) << "the seventh step's unit stands on the board";
 }
 
+// Melee levels 0-3 unlocked at level 2: the melee tab lists those with stats and six silhouettes, the
+// ranged tab only the Slinger; closed, the dump has no encyclopedia.
+TEST(EncyclopediaFlowTest, UnlockedUnitsShowAndTheRestAreSilhouettesUnderEachTab) {
+    const fs::path dir = FreshFolder("encyclopedia"), data = dir / "data";
+    WriteBlock(data, "Game.DataBattle", {{"_index", 1}, {"_loseStreak", 0}});
+    WriteBlock(data, "Game.DataCharacter",
+               {{"_meleeUnlockState", {true, true, true, true}}, {"_rangedUnlockState", {true}},
+                {"_meleePurchaseCount", 0}, {"_rangedPurchaseCount", 0}});
+    const GameRun run = RunGame(dir, {"--headless", "--seed", "3", "--data-dir", data.string(), "--script",
+                                      (fs::path(MV_SOURCE_DIR) / "tests/scripts/encyclopedia.txt").string()});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    struct Tab {
+        const char* dump;
+        std::vector<std::string> shownUnlocked;
+        int shownLocked;
+    };
+    for (const Tab& tab : {Tab{"encyclopedia_01_melee.json", {"0", "1", "2", "3"}, 6},
+                           Tab{"encyclopedia_03_ranged.json", {"10"}, 9}}) {
+        SCOPED_TRACE(tab.dump);
+        const nlohmann::json dump = ReadJson(dir / tab.dump);
+        ASSERT_EQ(dump["encyclopedia"].size(), 20u) << "ten melee and ten ranged rungs";
+        std::vector<std::string> unlocked;
+        int locked = 0;
+        for (const auto& entry : dump["encyclopedia"]) {
+            if (!entry["shown"].get<bool>()) continue;
+            if (entry["unlocked"].get<bool>())
+                unlocked.push_back(entry["id"].get<std::string>());
+            else
+                ++locked;
+        }
+        EXPECT_EQ(unlocked, tab.shownUnlocked);
+        EXPECT_EQ(locked, tab.shownLocked);
+    }
+    EXPECT_TRUE(ReadJson(dir / "encyclopedia_04_closed.json")["encyclopedia"].is_null());
+}
+
+// Level 3 with the daily reward finished: the scene start asks for a rating; the rate button opens
+// the store page and ends the question for good.
+TEST(RatingFlowTest, TheRatingIsAskedAtAListedLevelAndRatingEndsItForGood) {
+    const fs::path dir = FreshFolder("rating"), data = dir / "data";
+    WriteBlock(data, "Game.DataBattle", {{"_index", 2}, {"_loseStreak", 0}});
+    WriteBlock(data, "Game.DataDailyReward", {{"_index", 7}, {"_time", 0}});
+    const GameRun run = RunGame(dir, {"--headless", "--seed", "3", "--data-dir", data.string(), "--script",
+                                      (fs::path(MV_SOURCE_DIR) / "tests/scripts/rating.txt").string()});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Names(ReadJson(dir / "rating_01_asked.json")["popups"], "template"),
+              std::vector<std::string>{"RatingPopup"});
+    EXPECT_TRUE(ReadJson(dir / "rating_02_rated.json")["popups"].empty());
+    EXPECT_NE(run.output.find("OpenURL (headless, not launched) https://play.google.com/store/apps/details?id="),
+              std::string::npos);
+    const nlohmann::json master = ReadBlock(data, "Game.DataMaster");
+    EXPECT_EQ(master["_ratingDone"], true);
+    EXPECT_EQ(master["_ratingLevelIndex"], 2);
+}
+
 }  // namespace
