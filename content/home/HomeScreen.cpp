@@ -5,6 +5,7 @@
 
 #include "content/economy/CurrencyTemplates.h"
 #include "content/home/HomeDump.h"
+#include "content/home/HomeMetaButtons.h"
 #include "content/home/NewCharacterPopupTemplate.h"
 #include "content/meta/HomeMetaButtons.h"
 #include "content/popup/PopupLayout.h"
@@ -154,6 +155,7 @@ void BuildPanel(GameObject& root, Transform* canvas, Game::FieldManager* field) 
     BuildSpawn(panel->transform(), field);
     GameObject* battle = BottomButton(panel->transform(), "BtnBattle", kBattle, 250.f);
     Caption(battle, "BATTLE", {}, 64)->SetColor(Color::white());
+    HomeMetaButtons::Build(panel->transform());
 
     auto* home = go->AddComponent<Game::Home>();
     home->SetUIGroup(group);
