@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "content/economy/CurrencyArt.h"
+#include "content/economy/RewardPopupTemplates.h"
 #include "content/home/NewCharacterPopupTemplate.h"
 #include "content/popup/PopupLayout.h"
+#include "content/popup/PopupPanel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/controls/Button.h"
@@ -91,7 +93,7 @@ Game::DailyRewardItem* BuildTile(GameObject* panel, int day, Vector2 size, Vecto
 }
 
 void Build(GameObject& root) {
-    GameObject* panel = PopupPanel(root, DailyRewardPopupTemplate::s_name, kPanel);
+    GameObject* panel = PopupPanel::Scaled(root, DailyRewardPopupTemplate::s_name, kPanel);
     auto* reward = panel->AddComponent<Game::DailyReward>();
 
     Text* title = Label(panel, "Title", "DAILY REWARD", 80, {860.f, 110.f}, {0.f, kPanel.y / 2.f - 90.f});
@@ -122,7 +124,8 @@ void Build(GameObject& root) {
     reward->SetObjClaimed(objClaimed, countdown);
     reward->SetItems(std::move(items));
     reward->SetConfigs(Game::FactoryMeta::dailyRewardConfigs());
-    reward->SetRewardPopups("CurrencyRewardPopup", "CurrencyRewardGemPopup", NewCharacterPopupTemplate::s_name);
+    reward->SetRewardPopups(RewardPopupTemplates::s_rewardCoin, RewardPopupTemplates::s_rewardGem,
+                            NewCharacterPopupTemplate::s_name);
 }
 
 }  // namespace

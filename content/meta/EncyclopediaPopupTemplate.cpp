@@ -2,6 +2,7 @@
 
 #include "content/economy/CurrencyArt.h"
 #include "content/popup/PopupLayout.h"
+#include "content/popup/PopupPanel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/controls/Button.h"
@@ -110,7 +111,7 @@ RectTransform* BuildList(GameObject* panel, ScrollRect*& scroll) {
 }
 
 void Build(GameObject& root) {
-    GameObject* panel = PopupPanel(root, EncyclopediaPopupTemplate::s_name, kPanel);
+    GameObject* panel = PopupPanel::Scaled(root, EncyclopediaPopupTemplate::s_name, kPanel);
 
     Text* title = Label(panel, "Title", "ENCYCLOPEDIA", 80, {860.f, 110.f}, {0.f, kPanel.y / 2.f - 90.f});
     title->SetBold(true);

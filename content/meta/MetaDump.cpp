@@ -9,6 +9,8 @@
 #include "engine/core/SceneManager.h"
 #include "game/meta/encyclopedia/EncyclopediaItem.h"
 #include "game/meta/encyclopedia/EncyclopediaPopup.h"
+#include "game/meta/box/Box.h"
+#include "game/meta/box/BoxCountTime.h"
 #include "game/meta/daily/DailyReward.h"
 
 namespace Content {
@@ -22,6 +24,14 @@ void MetaDump::Awake() {
                               {"secondsLeft", std::max(0, int(std::ceil(remain)))}};
     });
 
+    _giftBoxSection = Engine::AutomationDump::AddSection("giftBox", [] {
+        using Game::BoxCountTime;
+        const BoxCountTime* count = BoxCountTime::hasInstance() ? BoxCountTime::Instance() : nullptr;
+        if (!count) return nlohmann::json();
+        return nlohmann::json{{"opened", Game::Box::s_bundleCount - count->countNumber},
+                              {"ready", count->countNumber > 0 && count->timeCountDown <= 0},
+                              {"secondsLeft", count->countNumber > 0 ? std::max(0, count->timeCountDown) : 0}};
+    });
     _encyclopediaSection = Engine::AutomationDump::AddSection("encyclopedia", [] {
         const auto* popup = Engine::SceneManager::FindObjectOfType<Game::EncyclopediaPopup>();
         if (!popup) return nlohmann::json();
@@ -37,6 +47,7 @@ void MetaDump::Awake() {
 
 void MetaDump::OnDestroy() {
     Engine::AutomationDump::RemoveSection(_dailyRewardSection);
+    Engine::AutomationDump::RemoveSection(_giftBoxSection);
     Engine::AutomationDump::RemoveSection(_encyclopediaSection);
 }
 

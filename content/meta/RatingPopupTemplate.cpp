@@ -1,6 +1,7 @@
 #include "content/meta/RatingPopupTemplate.h"
 
 #include "content/popup/PopupLayout.h"
+#include "content/popup/PopupPanel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/controls/Button.h"
@@ -19,7 +20,7 @@ constexpr Color kStar{1.f, 0.82f, 0.2f, 1.f};
 constexpr Color kLater{0.55f, 0.58f, 0.68f, 1.f};
 
 void Build(GameObject& root) {
-    GameObject* panel = PopupPanel(root, RatingPopupTemplate::s_name, kPanel);
+    GameObject* panel = PopupPanel::Scaled(root, RatingPopupTemplate::s_name, kPanel);
     panel->GetComponent<Quorix::Framework::UIPopupTransitionBackground>()->SetCloseOnClick(false);
     auto* rating = panel->AddComponent<Game::RatingPopup>();
 

@@ -3,9 +3,6 @@
 #include "engine/ui/core/CanvasGroup.h"
 #include "engine/ui/graphics/Image.h"
 #include "framework/popup/UIPopupBehaviour.h"
-#include "framework/popup/transition/UIPopupTransitionBackground.h"
-#include "framework/popup/transition/UIPopupTransitionFade.h"
-#include "framework/popup/transition/UIPopupTransitionScale.h"
 #include "framework/popup/widget/UIGraphicScale.h"
 
 namespace Content::PopupLayout {
@@ -33,15 +30,6 @@ GameObject* Panel(GameObject& templateRoot, const std::string& name, Vector2 siz
     faceImage->SetShape(Image::Shape::RoundedRect, 38.f);
     faceImage->SetColor(kPanel);
     faceImage->SetRaycastTarget(false);
-    return panel;
-}
-
-GameObject* PopupPanel(GameObject& templateRoot, const std::string& name, Vector2 size) {
-    GameObject* panel = Panel(templateRoot, name, size);
-    panel->AddComponent<Quorix::Framework::UIPopupBehaviour>();
-    panel->AddComponent<Quorix::Framework::UIPopupTransitionBackground>();
-    panel->AddComponent<Quorix::Framework::UIPopupTransitionScale>();
-    panel->AddComponent<Quorix::Framework::UIPopupTransitionFade>();
     return panel;
 }
 

@@ -26,9 +26,6 @@ Engine::RectTransform* Place(Engine::GameObject* go, Engine::Vector2 size, Engin
 // CanvasGroup a popup needs. Named after its controller.
 Engine::GameObject* Panel(Engine::GameObject& templateRoot, const std::string& name, Engine::Vector2 size);
 
-// A Panel that is a popup: its UIPopupBehaviour and the stock dimming, scale and fade transitions.
-Engine::GameObject* PopupPanel(Engine::GameObject& templateRoot, const std::string& name, Engine::Vector2 size);
-
 // The "X" in the top-right corner of a popup panel of `size`; a press closes the popup.
 Engine::Button* CloseButton(Engine::GameObject* panel, Engine::Vector2 size);
 

@@ -23,6 +23,8 @@
 #include "game/core/events/currency/EventCurrencyCoinSpreadEnd.h"
 #include "game/core/events/field/EventFieldSpawn.h"
 #include "game/core/types/UtcClock.h"
+#include "game/economy/reward/CurrencyRewardGemPopup.h"
+#include "game/economy/reward/CurrencyRewardPopup.h"
 #include "game/meta/daily/DailyReward.h"
 #include "game/meta/daily/DailyRewardButton.h"
 #include "game/meta/daily/DailyRewardItem.h"
@@ -86,6 +88,8 @@ class DailyRewardTest : public FieldTest {
 protected:
     static constexpr const char* kPopup = "Test.DailyReward";
     static constexpr const char* kNewCharacter = "Test.NewCharacter";
+    static constexpr const char* kCoinReward = "Test.CoinReward";
+    static constexpr const char* kGemReward = "Test.GemReward";
 
     SpawnLog* spawns = nullptr;
 
@@ -102,6 +106,12 @@ protected:
         Engine::Templates::Register(kNewCharacter, [](GameObject& root) {
             GameObject* go = InstantPopup(root, "NewCharacterPopup");
             go->AddComponent<Game::NewCharacterPopup>();
+        });
+        Engine::Templates::Register(kCoinReward, [](GameObject& root) {
+            InstantPopup(root, "CurrencyRewardPopup")->AddComponent<Game::CurrencyRewardPopup>();
+        });
+        Engine::Templates::Register(kGemReward, [](GameObject& root) {
+            InstantPopup(root, "CurrencyRewardGemPopup")->AddComponent<Game::CurrencyRewardGemPopup>();
         });
     }
 
@@ -131,7 +141,7 @@ protected:
         reward->SetObjClaimed(claimed, Child(claimed, "TxtCountdown")->AddComponent<Engine::Text>());
         reward->SetItems(std::move(items));
         reward->SetConfigs(Steps());
-        reward->SetRewardPopups("", "", kNewCharacter);
+        reward->SetRewardPopups(kCoinReward, kGemReward, kNewCharacter);
     }
 
     static DailyReward* Open() {
@@ -146,9 +156,14 @@ protected:
         return items;
     }
 
-    // Everything the reward popups opened is closed, as a player would, and the frames run out.
+    // The reward popup on top is closed, as a player would (a coin or gem popup pays then), the
+    // coins arrive, and the frames run out.
     static void CloseEverything() {
         for (int i = 0; i < 4; ++i) {
+            std::vector<Quorix::Framework::UIPopupBehaviour*> open;
+            Engine::SceneManager::FindObjectsOfType(open);
+            for (Quorix::Framework::UIPopupBehaviour* popup : open)
+                if (popup->gameObject()->name() != "DailyReward") popup->ForceClose();
             StaticBus<Game::EventCurrencyCoinSpreadEnd>::Post(Game::EventCurrencyCoinSpreadEnd{});
             for (int f = 0; f < 3; ++f) Frame();
         }
@@ -233,9 +248,9 @@ TEST_F(DailyRewardTest, SevenClaimsPayEachStepOnceAndThenTheFeatureIsOver) {
         if (config.type() == DailyRewardType::Gem) gems += config.amount();
         EXPECT_EQ(DailyReward::index(), step + 1);
         EXPECT_EQ(DataDailyReward::time(), kNoon + hours(23) * step);
-        EXPECT_FLOAT_EQ(Game::DataCurrency::coin().value(), coins);
-        EXPECT_FLOAT_EQ(Game::DataCurrency::gem().value(), gems);
         CloseEverything();
+        EXPECT_FLOAT_EQ(Game::DataCurrency::coin().value(), coins) << "the reward popup pays on closing";
+        EXPECT_FLOAT_EQ(Game::DataCurrency::gem().value(), gems);
         EXPECT_EQ(PopupCount(), 0) << "the daily popup closes with its reward";
         UtcClock::Advance(hours(23));
     }

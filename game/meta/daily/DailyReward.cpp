@@ -17,6 +17,7 @@
 #include "game/core/events/currency/EventCurrencyGemSpreadStart.h"
 #include "game/core/events/field/EventFieldSpawn.h"
 #include "game/core/types/UtcClock.h"
+#include "game/economy/reward/CurrencyRewardPopup.h"
 #include "game/field/character/CharacterManager.h"
 #include "game/meta/daily/DailyRewardItem.h"
 #include "game/meta/popup/NewCharacterPopup.h"
@@ -133,19 +134,21 @@ void DailyReward::Claim() {
 }
 
 UIPopupBehaviour* DailyReward::OpenReward(const DailyRewardConfig& config) {
-    const Engine::Vector3 from = _btnClaim ? _btnClaim->transform()->position() : cachedTransform()->position();
     switch (config.type()) {
-        case DailyRewardType::Coin: {
-            Quorix::Framework::QValue<float>& coin = DataCurrency::coin();
-            coin.SetValue(coin.value() + config.amount());
-            StaticBus<EventCurrencyCoinSpreadStart>::Post(EventCurrencyCoinSpreadStart(config.amount(), from));
-            return nullptr;
-        }
+        case DailyRewardType::Coin:
         case DailyRewardType::Gem: {
-            Quorix::Framework::QValue<float>& gem = DataCurrency::gem();
-            gem.SetValue(gem.value() + config.amount());
-            StaticBus<EventCurrencyGemSpreadStart>::Post(EventCurrencyGemSpreadStart(config.amount(), from));
-            return nullptr;
+            // The reward popup pays on closing (or doubled for an ad).
+            const std::string& name =
+                config.type() == DailyRewardType::Coin ? _popupCurrencyReward : _popupCurrencyGemReward;
+            UIPopupBehaviour* popup = UIPopupHelper::Create(name);
+            auto* reward = popup ? popup->GetComponent<CurrencyRewardPopup>() : nullptr;
+            if (!reward) {
+                // Without its popup the step is still paid, here and at once.
+                PayCurrency(config);
+                return popup;
+            }
+            reward->Construct(config.amount());
+            return popup;
         }
         case DailyRewardType::Character: {
             StaticBus<EventFieldSpawn>::Post(EventFieldSpawn(config.characterData(), -1));
@@ -157,6 +160,19 @@ UIPopupBehaviour* DailyReward::OpenReward(const DailyRewardConfig& config) {
         }
     }
     return nullptr;
+}
+
+void DailyReward::PayCurrency(const DailyRewardConfig& config) {
+    const Engine::Vector3 from = _btnClaim ? _btnClaim->transform()->position() : cachedTransform()->position();
+    if (config.type() == DailyRewardType::Gem) {
+        Quorix::Framework::QValue<float>& gem = DataCurrency::gem();
+        gem.SetValue(gem.value() + config.amount());
+        StaticBus<EventCurrencyGemSpreadStart>::Post(EventCurrencyGemSpreadStart(config.amount(), from));
+    } else {
+        Quorix::Framework::QValue<float>& coin = DataCurrency::coin();
+        coin.SetValue(coin.value() + config.amount());
+        StaticBus<EventCurrencyCoinSpreadStart>::Post(EventCurrencyCoinSpreadStart(config.amount(), from));
+    }
 }
 
 void DailyReward::Skip() {

@@ -80,8 +80,10 @@ private:
     void Refresh();
     void ShowCountdown(float remain);
     void StaticBus_CurrencyCoinSpreadEnd(const EventCurrencyCoinSpreadEnd& e);
-    // Opens the step's reward popup; false when there is none to show (the step was paid here).
+    // Opens the step's reward popup, which pays it; nullptr when there is none to show.
     Quorix::Framework::UIPopupBehaviour* OpenReward(const DailyRewardConfig& config);
+    // Coins or gems paid at once and flown in, when the reward popup cannot be made.
+    void PayCurrency(const DailyRewardConfig& config);
     const DailyRewardConfig& ConfigAt(int step) const;
 
     Engine::Ref<Engine::GameObject> _objClaim;

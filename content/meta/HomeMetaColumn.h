@@ -10,9 +10,9 @@ namespace Content {
 // The meta features' side of the home screen: the round buttons down the left edge (daily reward,
 // encyclopedia), each revealed by level through HomeActiveLogic with the levels of the meta settings
 // asset, the scene-start popups (GameStart) and their automation dump.
-class HomeMetaButtons {
+class HomeMetaColumn {
 public:
-    HomeMetaButtons() = delete;
+    HomeMetaColumn() = delete;
 
     static void Register();
     // Adds the buttons to the home panel and the scene-start popups to the scene root.
