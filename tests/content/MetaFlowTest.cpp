@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GameFiles.h"
@@ -30,6 +32,15 @@ std::int64_t TicksAgo(std::chrono::seconds ago) {
     const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch() - ago;
     return kUnixEpochTicks + std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count() / 100;
 }
+
+// The count of a mission of the day in a dump; -1 when the mission is not drawn.
+int MissionCount(const nlohmann::json& dump, int id) {
+    for (const auto& mission : dump["missions"])
+        if (mission["id"] == id) return mission["count"].get<int>();
+    return -1;
+}
+
+constexpr int kWatchTwoAds = 302;
 
 // A player at level 3 who never claimed: the popup opens by itself, step 1 pays, the home button
 // shows the wait, the ad skip makes step 2 ready.
@@ -60,6 +71,7 @@ TEST(DailyRewardFlowTest, TheFirstClaimPaysStartsTheWaitAndTheAdSkipEndsIt) {
     EXPECT_EQ(skipped["dailyReward"]["index"], 1);
     EXPECT_TRUE(Has(Names(skipped["buttons"], "name"), "BtnClaim"));
     EXPECT_EQ(skipped["coins"], 500.0) << "the skip pays nothing by itself";
+    EXPECT_EQ(MissionCount(skipped, kWatchTwoAds), 1) << "the skip ad counts once";
 
     const nlohmann::json saved = ReadBlock(data, "Game.DataDailyReward");
     EXPECT_EQ(saved["_index"], 1);
@@ -144,6 +156,66 @@ TEST(RatingFlowTest, TheRatingIsAskedAtAListedLevelAndRatingEndsItForGood) {
     const nlohmann::json master = ReadBlock(data, "Game.DataMaster");
     EXPECT_EQ(master["_ratingDone"], true);
     EXPECT_EQ(master["_ratingLevelIndex"], 2);
+}
+
+// A settled save at level 4: the meta buttons the level reveals, with nothing opening by itself.
+fs::path SettledSaveAtLevel4(const std::string& name) {
+    const fs::path dir = FreshFolder(name), data = dir / "data";
+    WriteBlock(data, "Game.DataBattle", {{"_index", 3}, {"_loseStreak", 0}});
+    WriteMetaSettled(data);
+    return dir;
+}
+
+// Five minutes, a free opening, four for ads, then the box is gone; the next run has five again.
+// Each of the four ads counts one watched ad, and only once.
+TEST(GiftBoxFlowTest, FiveOpeningsARunEachPayingItsBundleAndEveryAdCountedOnce) {
+    const fs::path dir = SettledSaveAtLevel4("gift-box"), data = dir / "data";
+    const GameRun run = RunGame(dir, {"--headless", "--seed", "3", "--data-dir", data.string(), "--script",
+                                      (fs::path(MV_SOURCE_DIR) / "tests/scripts/gift_box.txt").string()});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    const nlohmann::json counting = ReadJson(dir / "gift_01_counting.json");
+    EXPECT_EQ(counting["giftBox"], nlohmann::json({{"opened", 0}, {"ready", false}, {"secondsLeft", 300}}));
+    EXPECT_EQ(MissionCount(counting, kWatchTwoAds), 0);
+    EXPECT_EQ(ReadJson(dir / "gift_02_ready.json")["giftBox"]["ready"], true);
+
+    const nlohmann::json received = ReadJson(dir / "gift_03_received.json");
+    EXPECT_EQ(Names(received["popups"], "template"), std::vector<std::string>{"Receive"});
+    EXPECT_EQ(received["giftBox"]["opened"], 1);
+    EXPECT_EQ(received["coins"], 200.0) << "the first bundle: a healing booster and 200 coins";
+    EXPECT_EQ(received["boosters"]["Healing"]["count"].get<int>(),
+              counting["boosters"]["Healing"]["count"].get<int>() + 1);
+
+    const nlohmann::json gone = ReadJson(dir / "gift_06_gone.json");
+    EXPECT_EQ(gone["giftBox"], nlohmann::json({{"opened", 5}, {"ready", false}, {"secondsLeft", 0}}));
+    EXPECT_FALSE(Has(Names(gone["buttons"], "name"), "BtnOpen")) << "no sixth opening";
+    EXPECT_EQ(gone["coins"], 1700.0);
+    EXPECT_EQ(gone["gems"], 35.0);
+    EXPECT_EQ(MissionCount(gone, kWatchTwoAds), 4) << "four ads, each counted once";
+
+    std::ofstream(dir / "look.txt") << "wait 0.5\ndump look.json\nquit\n";
+    ASSERT_EQ(RunGame(dir, {"--headless", "--data-dir", data.string(), "--script", (dir / "look.txt").string()}).exitCode, 0);
+    const nlohmann::json restarted = ReadJson(dir / "look.json");
+    EXPECT_EQ(restarted["giftBox"]["opened"], 0) << "a new run of the game has five openings again";
+    EXPECT_TRUE(Has(Names(restarted["buttons"], "name"), "BtnOpen"));
+}
+
+TEST(SpecialGiftFlowTest, TakeAllGrantsTheSetForOneAdAndListsIt) {
+    const fs::path dir = SettledSaveAtLevel4("special-gift"), data = dir / "data";
+    const GameRun run = RunGame(dir, {"--headless", "--seed", "3", "--data-dir", data.string(), "--script",
+                                      (fs::path(MV_SOURCE_DIR) / "tests/scripts/special_gift.txt").string()});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const nlohmann::json offer = ReadJson(dir / "special_01_offer.json");
+    EXPECT_EQ(Names(offer["popups"], "template"), std::vector<std::string>{"SpecialGift"});
+    const nlohmann::json received = ReadJson(dir / "special_02_received.json");
+    EXPECT_EQ(Names(received["popups"], "template"), std::vector<std::string>{"Receive"});
+    EXPECT_EQ(received["coins"], 1500.0);
+    EXPECT_EQ(received["gems"], 30.0);
+    for (const auto& [kind, added] : {std::pair{"Rocket", 2}, {"Healing", 2}, {"Ice", 1}, {"KnockBack", 1}})
+        EXPECT_EQ(received["boosters"][kind]["count"].get<int>(), offer["boosters"][kind]["count"].get<int>() + added)
+            << kind;
+    EXPECT_EQ(MissionCount(received, kWatchTwoAds), 1) << "one ad, counted once";
+    EXPECT_EQ(ReadJson(dir / "special_03_home.json")["coins"], 1500.0);
 }
 
 }  // namespace

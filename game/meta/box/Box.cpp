@@ -60,7 +60,7 @@ void Box::Start() {
         counter->SetCollect(false);
     }
     if (Engine::Button* button = _btnOpen.get()) _clickListener = button->onClick().Add([this] { BtnOpen_OnClick(); });
-    Update();
+    LateUpdate();
 }
 
 void Box::OnDestroy() {
@@ -68,7 +68,7 @@ void Box::OnDestroy() {
     if (Engine::Button* button = _btnOpen.get()) button->onClick().Remove(_clickListener);
 }
 
-void Box::Update() {
+void Box::LateUpdate() {
     const BoxCountTime* counter = count();
     if (!counter) return;
     const int left = counter->timeCountDown;

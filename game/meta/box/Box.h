@@ -52,7 +52,8 @@ public:
 
 protected:
     void Start() override;
-    void Update() override;
+    // After every Update, so the countdown ticked this frame is what shows.
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:
