@@ -49,18 +49,6 @@ using std::chrono::seconds;
 // 2026-03-01 12:00 UTC, far from midnight: the wait is 23 hours, not a calendar day.
 const Game::DateTime kNoon = Game::UtcTime::FromTicks(Game::UtcTime::kUnixEpochTicks) + seconds(1'772'366'400);
 
-// Rewarded ads the test decides: each request is counted and answered with `s_adResult`.
-struct TestAds {
-    static inline int requests = 0;
-    static inline int lastPlacement = 0;
-    static inline bool result = true;
-    static void Show(int placement, Game::AdsRewardLink::RewardCallback onReward) {
-        ++requests;
-        lastPlacement = placement;
-        if (onReward) onReward(result);
-    }
-};
-
 // Remembers the units the board was asked to place.
 class SpawnLog final : public Engine::Component {
 public:
@@ -97,9 +85,7 @@ protected:
         FieldTest::SetUp();
         BuildRegistry();
         UtcClock::Freeze(kNoon);
-        TestAds::requests = 0;
-        TestAds::result = true;
-        Game::AdsRewardLink::Bind(&TestAds::Show);
+        TestRewardedAds::Bind();
         GameObject::Create<RectTransform>("Canvas")->AddComponent<Engine::Canvas>();
         spawns = GameObject::Create("SpawnLog")->AddComponent<SpawnLog>();
         Engine::Templates::Register(kPopup, [](GameObject& root) { BuildPopup(root); });
@@ -116,7 +102,7 @@ protected:
     }
 
     void TearDown() override {
-        Game::AdsRewardLink::Bind(nullptr);
+        TestRewardedAds::Unbind();
         FieldTest::TearDown();
     }
 
@@ -340,16 +326,16 @@ TEST_F(DailyRewardTest, AWatchedSkipAdMakesTheNextStepReadyAtOnceAndAFailedOneCh
     Game::DailyRewardItem* next = Items(*popup)[1];
     ASSERT_TRUE(next->isAds());
 
-    TestAds::result = false;
+    TestRewardedAds::result = false;
     next->button()->onClick().Invoke();
-    EXPECT_EQ(TestAds::requests, 1);
-    EXPECT_EQ(TestAds::lastPlacement, DailyReward::s_adsPlacement);
+    EXPECT_EQ(TestRewardedAds::requests, 1);
+    EXPECT_EQ(TestRewardedAds::lastPlacement, DailyReward::s_adsPlacement);
     EXPECT_FALSE(DailyReward::IsReadyToClaim());
     EXPECT_TRUE(popup->objClaimed()->activeSelf());
 
-    TestAds::result = true;
+    TestRewardedAds::result = true;
     next->button()->onClick().Invoke();
-    EXPECT_EQ(TestAds::requests, 2);
+    EXPECT_EQ(TestRewardedAds::requests, 2);
     EXPECT_TRUE(DailyReward::IsReadyToClaim());
     EXPECT_FLOAT_EQ(DailyReward::GetTimeRemain(), 0.f) << "ready now, not a second earlier";
     EXPECT_TRUE(popup->objClaim()->activeSelf());
@@ -358,7 +344,7 @@ TEST_F(DailyRewardTest, AWatchedSkipAdMakesTheNextStepReadyAtOnceAndAFailedOneCh
 
     // Ready already: the tile claims, it asks for no second ad.
     next->button()->onClick().Invoke();
-    EXPECT_EQ(TestAds::requests, 2);
+    EXPECT_EQ(TestRewardedAds::requests, 2);
     EXPECT_EQ(DailyReward::index(), 2);
 }
 

@@ -37,18 +37,6 @@ using Game::GiftItem;
 using Game::GiftType;
 using Quorix::Framework::StaticBus;
 
-// Rewarded ads the test answers: each request counted and answered with `result`.
-struct GiftAds {
-    static inline int requests = 0;
-    static inline int lastPlacement = 0;
-    static inline bool result = true;
-    static void Show(int placement, Game::AdsRewardLink::RewardCallback onReward) {
-        ++requests;
-        lastPlacement = placement;
-        if (onReward) onReward(result);
-    }
-};
-
 int g_tutorialBox = 0;
 void CountTutorialBox(const Game::EventTutorialBox&) { ++g_tutorialBox; }
 
@@ -71,10 +59,8 @@ protected:
 
     void SetUp() override {
         GameTest::SetUp();
-        GiftAds::requests = 0;
-        GiftAds::result = true;
         g_tutorialBox = 0;
-        Game::AdsRewardLink::Bind(&GiftAds::Show);
+        TestRewardedAds::Bind();
         StaticBus<Game::EventTutorialBox>::Subscribe(&CountTutorialBox);
         GameObject::Create<RectTransform>("Canvas")->AddComponent<Engine::Canvas>();
         Engine::Templates::Register(kReceive, [](GameObject& root) {
@@ -95,7 +81,7 @@ protected:
 
     void TearDown() override {
         StaticBus<Game::EventTutorialBox>::Unsubscribe(&CountTutorialBox);
-        Game::AdsRewardLink::Bind(nullptr);
+        TestRewardedAds::Unbind();
         GameTest::TearDown();
     }
 
@@ -178,7 +164,7 @@ TEST_F(GiftTest, TheBoxCountsFiveMinutesThenShakesAndOpensForFree) {
     EXPECT_EQ(g_tutorialBox, 1) << "the box's hint is asked for once";
 
     Press();
-    EXPECT_EQ(GiftAds::requests, 0) << "a ready box opens without an ad";
+    EXPECT_EQ(TestRewardedAds::requests, 0) << "a ready box opens without an ad";
     EXPECT_EQ(count->countNumber, 4);
     EXPECT_EQ(count->timeCountDown, 300) << "the next countdown starts";
     EXPECT_FALSE(box->isShaking());
@@ -207,8 +193,8 @@ TEST_F(GiftTest, EachOpeningPaysTheNextBundleAndASixthNeverComes) {
         SCOPED_TRACE(testing::Message() << "opening " << i + 1 << " (for an ad, mid-countdown)");
         Seconds(10);
         Press();
-        EXPECT_EQ(GiftAds::requests, int(i) + 1);
-        EXPECT_EQ(GiftAds::lastPlacement, Game::Box::s_adsPlacement);
+        EXPECT_EQ(TestRewardedAds::requests, int(i) + 1);
+        EXPECT_EQ(TestRewardedAds::lastPlacement, Game::Box::s_adsPlacement);
         const Opening& o = openings[i];
         EXPECT_FLOAT_EQ(Game::DataCurrency::coin().value(), o.coins);
         EXPECT_FLOAT_EQ(Game::DataCurrency::gem().value(), o.gems);
@@ -239,7 +225,7 @@ TEST_F(GiftTest, EachOpeningPaysTheNextBundleAndASixthNeverComes) {
 TEST_F(GiftTest, AFailedAdOpensNothingAndAReloadKeepsTheCountdown) {
     BuildBox();
     Seconds(100);
-    GiftAds::result = false;
+    TestRewardedAds::result = false;
     Press();
     EXPECT_EQ(Game::BoxCountTime::Instance()->countNumber, 5);
     EXPECT_EQ(Engine::SceneManager::FindObjectOfType<Game::Receive>(), nullptr);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "game/core/ads/AdsRewardLink.h"
 #include "engine/ui/core/CanvasGroup.h"
 #include "engine/ui/core/RectTransform.h"
 #include "framework/popup/UIPopupBehaviour.h"
@@ -23,5 +24,26 @@ inline Engine::GameObject* InstantPopup(Engine::GameObject& root, const std::str
 inline Engine::GameObject* Child(Engine::GameObject* parent, const std::string& name) {
     return Engine::GameObject::Create<Engine::RectTransform>(name, parent->transform());
 }
+
+// Rewarded ads the test decides, bound in place of the ads layer: each request is counted and
+// answered at once with `result`.
+struct TestRewardedAds {
+    static inline int requests = 0;
+    static inline int lastPlacement = 0;
+    static inline bool result = true;
+
+    static void Bind() {
+        requests = 0;
+        lastPlacement = 0;
+        result = true;
+        Game::AdsRewardLink::Bind(&Show);
+    }
+    static void Unbind() { Game::AdsRewardLink::Bind(nullptr); }
+    static void Show(int placement, Game::AdsRewardLink::RewardCallback onReward) {
+        ++requests;
+        lastPlacement = placement;
+        if (onReward) onReward(result);
+    }
+};
 
 }  // namespace GameTests
