@@ -171,6 +171,10 @@ void HomeMetaColumn::Build(GameObject& root, Transform* panel) {
     reveal.push_back({EncyclopediaSlot(column->transform()), Game::FactoryMeta::levelEncyclopedia()});
     reveal.push_back({GiftBoxSlot(column->transform()), Game::FactoryMeta::levelGiftBox()});
     reveal.push_back({SpecialGiftSlot(column->transform()), Game::FactoryMeta::levelSpecialGift()});
+    // The shop and the missions stand over the path (HomeMetaButtons); their levels live here too.
+    if (Transform* shop = panel->Find("BtnShop")) reveal.push_back({shop->gameObject(), Game::FactoryMeta::levelShop()});
+    if (Transform* mission = panel->Find("BtnMission"))
+        reveal.push_back({mission->gameObject(), Game::FactoryMeta::levelMission()});
     column->AddComponent<Game::HomeActiveLogic>()->SetConfig(std::move(reveal));
     // The home screen opens the special gift when a watched-ads mission asks for it.
     if (auto* home = panel->parent() ? panel->parent()->gameObject()->GetComponent<Game::Home>() : nullptr)

@@ -24,6 +24,8 @@ public:
     static int levelGiftBox() { return asset()._levelGiftBox; }
     static int levelEncyclopedia() { return asset()._levelEncyclopedia; }
     static int levelSpecialGift() { return asset()._levelSpecialGift; }
+    static int levelShop() { return asset()._levelShop; }
+    static int levelMission() { return asset()._levelMission; }
 
     template <class V>
     void Fields(V& v) {
@@ -34,6 +36,8 @@ public:
         v("_levelGiftBox", _levelGiftBox);
         v("_levelEncyclopedia", _levelEncyclopedia);
         v("_levelSpecialGift", _levelSpecialGift);
+        v("_levelShop", _levelShop);
+        v("_levelMission", _levelMission);
     }
 
     template <class L>
@@ -42,6 +46,8 @@ public:
         l("_levelGiftBox", &FactoryMeta::_levelGiftBox, 0, 100000);
         l("_levelEncyclopedia", &FactoryMeta::_levelEncyclopedia, 0, 100000);
         l("_levelSpecialGift", &FactoryMeta::_levelSpecialGift, 0, 100000);
+        l("_levelShop", &FactoryMeta::_levelShop, 0, 100000);
+        l("_levelMission", &FactoryMeta::_levelMission, 0, 100000);
     }
 
 private:
@@ -52,6 +58,9 @@ private:
     int _levelGiftBox = 2;
     int _levelEncyclopedia = 1;
     int _levelSpecialGift = 3;
+    // Shown from the first level on.
+    int _levelShop = 0;
+    int _levelMission = 0;
 };
 
 }  // namespace Game

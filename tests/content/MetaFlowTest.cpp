@@ -136,7 +136,12 @@ TEST(EncyclopediaFlowTest, UnlockedUnitsShowAndTheRestAreSilhouettesUnderEachTab
         EXPECT_EQ(unlocked, tab.shownUnlocked);
         EXPECT_EQ(locked, tab.shownLocked);
     }
-    EXPECT_TRUE(ReadJson(dir / "encyclopedia_04_closed.json")["encyclopedia"].is_null());
+    const nlohmann::json closed = ReadJson(dir / "encyclopedia_04_closed.json");
+    EXPECT_TRUE(closed["encyclopedia"].is_null());
+    // Level 2 reveals the encyclopedia, the shop and the missions; the rest waits for later levels.
+    const std::vector<std::string> buttons = Names(closed["buttons"], "name");
+    for (const char* shown : {"BtnEncyclopedia", "BtnShop", "BtnMission"}) EXPECT_TRUE(Has(buttons, shown)) << shown;
+    for (const char* hidden : {"BtnDailyReward", "BtnOpen", "BtnSpecialGift"}) EXPECT_FALSE(Has(buttons, hidden)) << hidden;
 }
 
 // Level 3 with the daily reward finished: the scene start asks for a rating; the rate button opens
@@ -177,6 +182,8 @@ TEST(GiftBoxFlowTest, FiveOpeningsARunEachPayingItsBundleAndEveryAdCountedOnce) 
     const nlohmann::json counting = ReadJson(dir / "gift_01_counting.json");
     EXPECT_EQ(counting["giftBox"], nlohmann::json({{"opened", 0}, {"ready", false}, {"secondsLeft", 300}}));
     EXPECT_EQ(MissionCount(counting, kWatchTwoAds), 0);
+    for (const char* shown : {"BtnEncyclopedia", "BtnOpen", "BtnSpecialGift", "BtnShop", "BtnMission"})
+        EXPECT_TRUE(Has(Names(counting["buttons"], "name"), shown)) << "level 4 shows " << shown;
     EXPECT_EQ(ReadJson(dir / "gift_02_ready.json")["giftBox"]["ready"], true);
 
     const nlohmann::json received = ReadJson(dir / "gift_03_received.json");
