@@ -61,8 +61,8 @@ UIButtonAdsReward* AdsButton(GameObject* parent, const std::string& name, const 
 }
 
 // One offer of the refill popup: the big icon, its "x" amount and the ad button that pays it.
-GameObject* RefillOffer(GameObject* panel, bool isCoin, Text*& amount, Game::CurrencyRefillPopup::AdsButton& ads,
-                        Transform*& target) {
+GameObject* RefillOffer(GameObject* panel, bool isCoin, Text*& amount,
+                        Game::CurrencyRefillPopup::AdsButton& ads, Transform*& target) {
     GameObject* offer = GameObject::Create<RectTransform>(isCoin ? "GoCoin" : "GoGem", panel->transform());
     Place(offer, {760.f, 560.f}, {0.f, -40.f});
     GameObject* icon = Icon(offer, isCoin ? "TargetCoin" : "TargetGem", isCoin, kOfferIcon, {0.f, 130.f});
@@ -73,7 +73,8 @@ GameObject* RefillOffer(GameObject* panel, bool isCoin, Text*& amount, Game::Cur
     amount->SetOutline(CurrencyArt::kOutline, 4.f);
     UIButtonAdsReward* button =
         AdsButton(offer, isCoin ? "ButtonAdsRewardCoin" : "ButtonAdsRewardGem", "WATCH AD",
-                  isCoin ? AdsRewardPlacement::CurrencyRefill_Button_Coin : AdsRewardPlacement::CurrencyRefill_Button_Gem,
+                  isCoin ? AdsRewardPlacement::CurrencyRefill_Button_Coin
+                         : AdsRewardPlacement::CurrencyRefill_Button_Gem,
                   {520.f, 140.f}, {0.f, -190.f});
     ads = {button, &button->eventReward};
     return offer;
@@ -81,7 +82,8 @@ GameObject* RefillOffer(GameObject* panel, bool isCoin, Text*& amount, Game::Cur
 
 void BuildRefill(GameObject& root) {
     GameObject* panel = nullptr;
-    auto* popup = PopupPanel<Game::CurrencyRefillPopup>(root, RewardPopupTemplates::s_refill, {860.f, 820.f}, panel);
+    auto* popup =
+        PopupPanel<Game::CurrencyRefillPopup>(root, RewardPopupTemplates::s_refill, {860.f, 820.f}, panel);
     panel->AddComponent<Quorix::Sdk::UIPopupAdsInterstitial>()->SetPlacement(
         Quorix::Sdk::AdsInterPlacement::Refill_Currency_Close);
     Label(panel, "Title", "OUT OF FUNDS?", 70, {780.f, 100.f}, {0.f, 320.f})->SetBold(true);
@@ -120,7 +122,8 @@ void BuildReward(GameObject& root, const char* name, bool isCoin, AdsRewardPlace
     amount->SetBold(true);
     amount->SetColor(isCoin ? CurrencyArt::kCoin : CurrencyArt::kGem);
     amount->SetOutline(CurrencyArt::kOutline, 4.f);
-    UIButtonAdsReward* doubled = AdsButton(panel, "BtnDouble", "x2 WATCH AD", placement, {520.f, 140.f}, {0.f, -220.f});
+    UIButtonAdsReward* doubled =
+        AdsButton(panel, "BtnDouble", "x2 WATCH AD", placement, {520.f, 140.f}, {0.f, -220.f});
     Label(panel, "Hint", "Tap outside to take it", 34, {700.f, 50.f}, {0.f, -330.f});
     popup->SetTxtAmount(amount);
     popup->SetBtnDouble(doubled, &doubled->eventReward);
@@ -181,15 +184,18 @@ void BuildReceive(GameObject& root) {
 void RewardPopupTemplates::Register() {
     Templates::Register(s_refill, &BuildRefill);
     Templates::Register(s_rewardCoin, [](GameObject& root) {
-        BuildReward<Game::CurrencyRewardPopup>(root, s_rewardCoin, true, AdsRewardPlacement::Currency_Reward_Button_x2);
+        BuildReward<Game::CurrencyRewardPopup>(root, s_rewardCoin, true,
+                                               AdsRewardPlacement::Currency_Reward_Button_x2);
     });
     Templates::Register(s_rewardGem, [](GameObject& root) {
         BuildReward<Game::CurrencyRewardGemPopup>(root, s_rewardGem, false,
                                                   AdsRewardPlacement::Currency_Gem_Reward_Button_x2);
     });
     Templates::Register(s_receive, &BuildReceive);
-    Templates::Register(s_receiveCurrency, [](GameObject& root) { BuildReceiveRow(root, s_receiveCurrency, 0); });
-    Templates::Register(s_receiveCharacter, [](GameObject& root) { BuildReceiveRow(root, s_receiveCharacter, 1); });
+    Templates::Register(s_receiveCurrency,
+                        [](GameObject& root) { BuildReceiveRow(root, s_receiveCurrency, 0); });
+    Templates::Register(s_receiveCharacter,
+                        [](GameObject& root) { BuildReceiveRow(root, s_receiveCharacter, 1); });
     Templates::Register(s_receiveIcon, [](GameObject& root) { BuildReceiveRow(root, s_receiveIcon, 2); });
 }
 

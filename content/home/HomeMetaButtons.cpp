@@ -35,8 +35,8 @@ constexpr Color kEdge{0.10f, 0.07f, 0.12f, 1.f};
 
 // A round button with a caption, opening `popup` through its opener `T` (a UIButtonOpenPopup).
 template <class T = Quorix::Framework::UIButtonOpenPopup>
-GameObject* RoundButton(Transform* panel, const std::string& name, const std::string& caption, Color color, float x,
-                        const char* popup) {
+GameObject* RoundButton(Transform* panel, const std::string& name, const std::string& caption, Color color,
+                        float x, const char* popup) {
     GameObject* go = GameObject::Create<RectTransform>(name, panel);
     PopupLayout::Place(go, {kSize, kSize}, {x, kPathY});
     auto* rim = go->AddComponent<Image>();
@@ -72,7 +72,8 @@ void HomeMetaButtons::Build(Transform* panel) {
     RoundButton<Game::UIButtonStarterPack>(panel, "BtnStarterPack", "PACK", kPack, -kEdgeX + kSize + 20.f,
                                            StarterPackTemplate::s_name);
 
-    GameObject* mission = RoundButton(panel, "BtnMission", "TASKS", kMission, kEdgeX, MissionTemplate::s_name);
+    GameObject* mission =
+        RoundButton(panel, "BtnMission", "TASKS", kMission, kEdgeX, MissionTemplate::s_name);
     GameObject* mark = GameObject::Create<RectTransform>("GoMark", mission->transform());
     PopupLayout::Place(mark, {48.f, 48.f}, {52.f, 52.f});
     auto* dot = mark->AddComponent<Image>();

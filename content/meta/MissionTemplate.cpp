@@ -35,7 +35,9 @@ constexpr Vector2 kBar{420.f, 36.f};
 constexpr Vector2 kButton{210.f, 110.f};
 constexpr float kButtonX = 330.f;
 
-RectTransform* Rect(GameObject* go) { return RectTransform::From(go->transform()); }
+RectTransform* Rect(GameObject* go) {
+    return RectTransform::From(go->transform());
+}
 
 Text* LeftLabel(GameObject* row, const std::string& name, int size, Vector2 size2, Vector2 offset) {
     Text* label = Label(row, name, "", size, size2, offset);

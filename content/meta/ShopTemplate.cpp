@@ -57,7 +57,9 @@ constexpr BoosterOffer kBoosters[] = {
     {BoosterType::KnockBack, "Knock Back", "Pushes the enemies back", 120.f, {0.75f, 0.55f, 0.95f, 1.f}},
 };
 
-RectTransform* Rect(GameObject* go) { return RectTransform::From(go->transform()); }
+RectTransform* Rect(GameObject* go) {
+    return RectTransform::From(go->transform());
+}
 
 GameObject* Row(Transform* parent, const std::string& name) {
     GameObject* row = GameObject::Create<RectTransform>(name, parent);
@@ -174,7 +176,8 @@ void BuildBoosterRows(Transform* content) {
 }
 
 // A tab button with its normal and selected faces.
-Game::ShopTab* Tab(GameObject* panel, const std::string& name, const std::string& caption, float x, Button*& button) {
+Game::ShopTab* Tab(GameObject* panel, const std::string& name, const std::string& caption, float x,
+                   Button*& button) {
     GameObject* go = GameObject::Create<RectTransform>(name, panel->transform());
     Place(go, {420.f, 120.f}, {x, 520.f});
     auto* hit = go->AddComponent<Image>();
@@ -210,7 +213,8 @@ std::vector<Game::CharacterPrice> CharacterPrices() {
 
 void BuildShop(GameObject& root) {
     GameObject* panel = PopupPanel::Scaled(root, ShopTemplate::s_name, kPanel);
-    panel->AddComponent<Quorix::Sdk::UIPopupAdsInterstitial>()->SetPlacement(Quorix::Sdk::AdsInterPlacement::Shop_Close);
+    panel->AddComponent<Quorix::Sdk::UIPopupAdsInterstitial>()->SetPlacement(
+        Quorix::Sdk::AdsInterPlacement::Shop_Close);
     auto* shop = panel->AddComponent<Game::Shop>();
     Label(panel, "Title", "SHOP", 84, {700.f, 110.f}, {0.f, 650.f})->SetBold(true);
     Button* character = nullptr;

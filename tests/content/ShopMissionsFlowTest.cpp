@@ -22,7 +22,8 @@ const nlohmann::json* Mission(const nlohmann::json& dump, int id) {
 
 int RangedCount(const nlohmann::json& dump) {
     int n = 0;
-    for (const auto& slot : dump["board"]["player"]) n += !slot["unit"].is_null() && slot["unit"]["type"] == "Ranged";
+    for (const auto& slot : dump["board"]["player"])
+        n += !slot["unit"].is_null() && slot["unit"]["type"] == "Ranged";
     return n;
 }
 
@@ -32,8 +33,9 @@ TEST(ShopMissionsFlowTest, ShopRefillsAndTheAdMissionThroughTheRealInputPath) {
     const fs::path dir = FreshFolder("shop-missions"), data = dir / "data";
     WriteBlock(data, "Game.DataCurrency", {{"_coin", 3000.0}, {"_gem", 500.0}});
     WriteBlock(data, "Game.DataMaster", {{"_tutorialSkip", true}});
-    const GameRun run = RunGame(dir, {"--headless", "--seed", "5", "--data-dir", data.string(), "--script",
-                                      (fs::path(MV_SOURCE_DIR) / "tests/scripts/shop_missions.txt").string()});
+    const GameRun run =
+        RunGame(dir, {"--headless", "--seed", "5", "--data-dir", data.string(), "--script",
+                      (fs::path(MV_SOURCE_DIR) / "tests/scripts/shop_missions.txt").string()});
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
     const nlohmann::json home = ReadJson(dir / "shop_missions_01_home.json");
@@ -65,14 +67,37 @@ TEST(ShopMissionsFlowTest, ShopRefillsAndTheAdMissionThroughTheRealInputPath) {
     EXPECT_EQ(claimed["counters"]["gem"], "1360") << "and they have flown in";
 }
 
+// The reward popups: closed without the ad the coin one pays its 50 on close; doubled for an ad the
+// gem one pays 100 at once, closes once they have flown in, and pays no base amount besides.
+TEST(ShopMissionsFlowTest, ARewardPopupPaysOnCloseOrDoubledForAnAdOnce) {
+    const fs::path dir = FreshFolder("reward-popups"), data = dir / "data";
+    const GameRun run =
+        RunGame(dir, {"--headless", "--seed", "5", "--scene", "RewardPopupDemo", "--data-dir", data.string(),
+                      "--script", (fs::path(MV_SOURCE_DIR) / "tests/scripts/reward_popups.txt").string()});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const nlohmann::json coin = ReadJson(dir / "reward_02_coin_paid.json");
+    ASSERT_FALSE(coin.is_discarded());
+    EXPECT_EQ(coin["coins"], 50.0);
+    EXPECT_TRUE(coin["popups"].empty());
+    const nlohmann::json doubled = ReadJson(dir / "reward_04_gem_doubled.json");
+    EXPECT_EQ(doubled["gems"], 100.0) << "paid at once";
+    EXPECT_EQ(doubled["popups"].size(), 1u) << "open until the gems arrive";
+    const nlohmann::json closed = ReadJson(dir / "reward_05_gem_closed.json");
+    EXPECT_EQ(closed["gems"], 100.0) << "the base 50 is not paid besides";
+    EXPECT_EQ(closed["counters"]["gem"], "100");
+    EXPECT_TRUE(closed["popups"].empty());
+    EXPECT_EQ(closed["coins"], 50.0);
+}
+
 // The saved day's list with progress on every mission: drawn on an earlier UTC date, the next start
 // draws the day's set afresh and drops the progress; drawn today, it is kept.
 TEST(ShopMissionsFlowTest, AStartOnALaterUtcDateDrawsANewSetAndClearsTheProgress) {
     using namespace std::chrono;
     constexpr std::int64_t kUnixEpochTicks = 621'355'968'000'000'000;
-    const std::int64_t now = kUnixEpochTicks + duration_cast<duration<std::int64_t, std::ratio<1, 10'000'000>>>(
-                                                   system_clock::now().time_since_epoch())
-                                                   .count();
+    const std::int64_t now =
+        kUnixEpochTicks + duration_cast<duration<std::int64_t, std::ratio<1, 10'000'000>>>(
+                              system_clock::now().time_since_epoch())
+                              .count();
     struct Case {
         const char* name;
         std::int64_t drawn;
@@ -90,12 +115,13 @@ TEST(ShopMissionsFlowTest, AStartOnALaterUtcDateDrawsANewSetAndClearsTheProgress
         WriteBlock(data, "Game.DataMission", {{"_datas", datas}, {"_time", c.drawn}, {"_claimableCount", 0}});
         const fs::path script = dir / "dump.txt";
         std::ofstream(script) << "wait 1\ndump day.json\nquit\n";
-        const GameRun run =
-            RunGame(dir, {"--headless", "--seed", "5", "--data-dir", data.string(), "--script", script.string()});
+        const GameRun run = RunGame(
+            dir, {"--headless", "--seed", "5", "--data-dir", data.string(), "--script", script.string()});
         ASSERT_EQ(run.exitCode, 0) << c.name << run.output;
         const nlohmann::json dump = ReadJson(dir / "day.json");
         ASSERT_EQ(dump["missions"].size(), 8u) << c.name;
-        for (const auto& mission : dump["missions"]) EXPECT_EQ(mission["count"], c.count) << c.name << mission["id"];
+        for (const auto& mission : dump["missions"])
+            EXPECT_EQ(mission["count"], c.count) << c.name << mission["id"];
     }
 }
 

@@ -61,8 +61,12 @@ protected:
     }
 
 private:
-    void OnCoin(const Game::EventCurrencyCoinSpreadStart& e) { lines.push_back("coin " + std::to_string(int(e.amount()))); }
-    void OnGem(const Game::EventCurrencyGemSpreadStart& e) { lines.push_back("gem " + std::to_string(int(e.amount()))); }
+    void OnCoin(const Game::EventCurrencyCoinSpreadStart& e) {
+        lines.push_back("coin " + std::to_string(int(e.amount())));
+    }
+    void OnGem(const Game::EventCurrencyGemSpreadStart& e) {
+        lines.push_back("gem " + std::to_string(int(e.amount())));
+    }
 };
 
 // Stands in for the service layer's rewarded-ad button: the test raises its reward event itself.
@@ -185,9 +189,12 @@ TEST_F(CurrencyRewardPopupTest, ARewardPopupPaysOnceOnCloseOrTwiceItsAmountForAn
             Reward("ButtonAdsRewardDouble", true);
             Reward("ButtonAdsRewardDouble", true);  // a second report pays nothing more
             EXPECT_FLOAT_EQ(c.isGem ? Gems() : Coins(), c.paid) << c.name << ": paid at once";
-            EXPECT_EQ(popup->phase(), UIPopupBehaviour::Phase::Shown) << c.name << ": open until the icons arrive";
-            if (c.isGem) StaticBus<Game::EventCurrencyGemSpreadEnd>::Post(Game::EventCurrencyGemSpreadEnd());
-            else StaticBus<Game::EventCurrencyCoinSpreadEnd>::Post(Game::EventCurrencyCoinSpreadEnd());
+            EXPECT_EQ(popup->phase(), UIPopupBehaviour::Phase::Shown)
+                << c.name << ": open until the icons arrive";
+            if (c.isGem)
+                StaticBus<Game::EventCurrencyGemSpreadEnd>::Post(Game::EventCurrencyGemSpreadEnd());
+            else
+                StaticBus<Game::EventCurrencyCoinSpreadEnd>::Post(Game::EventCurrencyCoinSpreadEnd());
         } else {
             Reward("ButtonAdsRewardDouble", false);
             EXPECT_FLOAT_EQ(Coins() + Gems(), 0.f) << c.name << ": a failed ad pays nothing";
@@ -236,14 +243,16 @@ TEST_F(CurrencyRewardPopupTest, TheRefillOffersTwoRangedUnitsOfCoinsOrAThousandG
         Reward(isCoin ? "ButtonAdsRewardCoin" : "ButtonAdsRewardGem", c.paid);
         const float expectCoins = 10.f + (c.paid && isCoin ? ranged * 2.f : 0.f);
         const float expectGems = 10.f + (c.paid && !isCoin ? 1000.f : 0.f);
-        EXPECT_FLOAT_EQ(Game::DataCurrency::coin().value(), expectCoins) << c.name << ": paid when the ad pays";
+        EXPECT_FLOAT_EQ(Game::DataCurrency::coin().value(), expectCoins)
+            << c.name << ": paid when the ad pays";
         EXPECT_FLOAT_EQ(Game::DataCurrency::gem().value(), expectGems) << c.name;
         EXPECT_TRUE(spreads->lines.empty()) << c.name << ": the icons wait for the popup to go";
         Settle();
         if (c.paid) {
             EXPECT_EQ(UIPopupBehaviour::popupCount(), 0) << c.name << ": a paid ad closes the popup";
             const int amount = isCoin ? int(ranged * 2.f) : 1000;
-            EXPECT_EQ(spreads->lines, (std::vector<std::string>{std::string(c.label) + " " + std::to_string(amount)}))
+            EXPECT_EQ(spreads->lines,
+                      (std::vector<std::string>{std::string(c.label) + " " + std::to_string(amount)}))
                 << c.name;
         } else {
             EXPECT_EQ(UIPopupBehaviour::popupCount(), 1) << c.name << ": a failed ad changes nothing";
@@ -262,15 +271,18 @@ TEST_F(CurrencyRewardPopupTest, TwelveReceivedRowsFitTheGridAndAThirteenthMovesT
     EXPECT_TRUE(receive->contentGrid()->activeSelf());
     EXPECT_FALSE(receive->contentScroll()->activeSelf());
     EXPECT_EQ(receive->rootGrid()->childCount(), 12);
-    EXPECT_EQ(receive->rootGrid()->GetChild(0)->gameObject()->GetComponent<Game::ReceiveItem>()->text()->text(), "x10");
+    EXPECT_EQ(
+        receive->rootGrid()->GetChild(0)->gameObject()->GetComponent<Game::ReceiveItem>()->text()->text(),
+        "x10");
 
     receive->Add(130);
     EXPECT_FALSE(receive->contentGrid()->activeSelf());
     EXPECT_TRUE(receive->contentScroll()->activeSelf());
     EXPECT_EQ(receive->rootGrid()->childCount(), 0);
     EXPECT_EQ(receive->rootScroll()->childCount(), 13);
-    EXPECT_EQ(receive->rootScroll()->GetChild(12)->gameObject()->GetComponent<Game::ReceiveItem>()->text()->text(),
-              "x130")
+    EXPECT_EQ(
+        receive->rootScroll()->GetChild(12)->gameObject()->GetComponent<Game::ReceiveItem>()->text()->text(),
+        "x130")
         << "in the order added";
 }
 

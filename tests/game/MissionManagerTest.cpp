@@ -23,7 +23,9 @@ constexpr DateTime kMorning =
     std::chrono::time_point_cast<Ticks>(std::chrono::sys_days{std::chrono::year{2026} / 3 / 10} + 10h);
 
 int s_dailyMissionPosts = 0;
-void CountDailyMission(const EventTutorialDailyMission&) { ++s_dailyMissionPosts; }
+void CountDailyMission(const EventTutorialDailyMission&) {
+    ++s_dailyMissionPosts;
+}
 
 class MissionManagerTest : public GameTest {
 protected:
@@ -59,8 +61,8 @@ protected:
 };
 
 std::string Config(int id, int type, int condition) {
-    return R"({"_id": )" + std::to_string(id) + R"(, "_type": )" + std::to_string(type) + R"(, "_condition": )" +
-           std::to_string(condition) + R"(, "_description": "m", "_rewardCount": 5})";
+    return R"({"_id": )" + std::to_string(id) + R"(, "_type": )" + std::to_string(type) +
+           R"(, "_condition": )" + std::to_string(condition) + R"(, "_description": "m", "_rewardCount": 5})";
 }
 
 TEST_F(MissionManagerTest, TheDayTakesThreeFromEachGroupThenFillsAtRandomFromTheRest) {
@@ -75,8 +77,10 @@ TEST_F(MissionManagerTest, TheDayTakesThreeFromEachGroupThenFillsAtRandomFromThe
         const auto& missions = MissionManager::currentMissions();
         ASSERT_EQ(missions.size(), 8u) << "seed " << seed;
         for (int i = 0; i < 3; ++i) {
-            EXPECT_LT(int(missions[i]->id()), 10) << "seed " << seed << ": place " << i << " is of the first group";
-            EXPECT_GT(int(missions[i + 3]->id()), 10) << "seed " << seed << ": place " << i + 3 << " the second's";
+            EXPECT_LT(int(missions[i]->id()), 10)
+                << "seed " << seed << ": place " << i << " is of the first group";
+            EXPECT_GT(int(missions[i + 3]->id()), 10)
+                << "seed " << seed << ": place " << i + 3 << " the second's";
         }
         EXPECT_EQ(CurrentIds().size(), 8u) << "seed " << seed << ": no mission twice";
     }
@@ -91,13 +95,18 @@ TEST_F(MissionManagerTest, EachTypeCountsOnlyItsMissionsAndClaimableOnesAreCount
     } cases[] = {
         {"nothing yet", {}, {}, 0},
         {"60 kills at once", {{MissionType::Kill_Enemy, 60}}, {MissionID::Kill_50_Enemies}, 1},
-        {"49 kills then one", {{MissionType::Kill_Enemy, 49}, {MissionType::Kill_Enemy, 1}}, {MissionID::Kill_50_Enemies}, 1},
+        {"49 kills then one",
+         {{MissionType::Kill_Enemy, 49}, {MissionType::Kill_Enemy, 1}},
+         {MissionID::Kill_50_Enemies},
+         1},
         {"more kills after the first 50",
          {{MissionType::Kill_Enemy, 50}, {MissionType::Kill_Enemy, 20}, {MissionType::Kill_Enemy, 3}},
          {MissionID::Kill_50_Enemies},
          1},
-        {"100 kills make both kill missions", {{MissionType::Kill_Enemy, 100}},
-         {MissionID::Kill_50_Enemies, MissionID::Kill_100_Enemies}, 2},
+        {"100 kills make both kill missions",
+         {{MissionType::Kill_Enemy, 100}},
+         {MissionID::Kill_50_Enemies, MissionID::Kill_100_Enemies},
+         2},
         {"five levels", {{MissionType::Pass_Level, 5}}, {MissionID::Play_5_Level}, 1},
         {"two ads", {{MissionType::Watch_Ads, 1}, {MissionType::Watch_Ads, 1}}, {MissionID::Watch_2_Ads}, 1},
         {"four boosters", {{MissionType::Use_Booster, 4}}, {}, 0},
@@ -159,10 +168,10 @@ TEST_F(MissionManagerTest, ANewUtcDateDrawsAgainAndClearsTheProgress) {
 }
 
 TEST_F(MissionManagerTest, TheDaysListAndProgressSurviveARestartTheSameDay) {
-    PutMissions("[{\"_configs\": [" + Config(101, 0, 5) + "," + Config(102, 0, 10) + "," + Config(103, 0, 15) +
-                "," + Config(201, 1, 5) + "," + Config(302, 2, 2) + "]}, {\"_configs\": [" + Config(401, 3, 50) +
-                "," + Config(402, 3, 100) + "," + Config(10001, 4, 7) + "," + Config(5, 3, 500) + "," +
-                Config(6, 3, 900) + "]}]");
+    PutMissions("[{\"_configs\": [" + Config(101, 0, 5) + "," + Config(102, 0, 10) + "," +
+                Config(103, 0, 15) + "," + Config(201, 1, 5) + "," + Config(302, 2, 2) +
+                "]}, {\"_configs\": [" + Config(401, 3, 50) + "," + Config(402, 3, 100) + "," +
+                Config(10001, 4, 7) + "," + Config(5, 3, 500) + "," + Config(6, 3, 900) + "]}]");
     MissionManager::Init(kMorning);
     const std::set<MissionID> drawn = CurrentIds();
     ASSERT_EQ(drawn.size(), 8u);

@@ -31,7 +31,9 @@ using Game::MissionID;
 using Game::MissionType;
 
 int s_gemSpreads = 0;
-void CountGemSpread(const Game::EventCurrencyGemSpreadStart&) { ++s_gemSpreads; }
+void CountGemSpread(const Game::EventCurrencyGemSpreadStart&) {
+    ++s_gemSpreads;
+}
 
 GameObject* Child(GameObject* parent, const std::string& name) {
     return GameObject::Create<RectTransform>(name, parent->transform());
@@ -83,7 +85,8 @@ protected:
         auto* mission = Engine::SceneManager::FindObjectOfType<Game::Mission>();
         if (!mission) return rows;
         for (int i = 0; i < mission->scrollRect()->childCount(); ++i)
-            rows.push_back(mission->scrollRect()->GetChild(i)->gameObject()->GetComponent<Game::MissionItem>());
+            rows.push_back(
+                mission->scrollRect()->GetChild(i)->gameObject()->GetComponent<Game::MissionItem>());
         return rows;
     }
     bool Badge() const { return button->GetComponent<Game::MissionButton>()->goMark()->activeSelf(); }

@@ -41,7 +41,9 @@ T* Open(const char* templateName) {
 }
 
 std::vector<std::string> s_toasts;
-void RecordToast(const std::string& message) { s_toasts.push_back(message); }
+void RecordToast(const std::string& message) {
+    s_toasts.push_back(message);
+}
 
 // Counts the spawns the shop asks the board for.
 std::vector<std::string> s_spawns;
@@ -79,7 +81,8 @@ protected:
             auto* item = row->AddComponent<Game::ShopCharacterItem>();
             GameObject* buy = GameObject::Create<RectTransform>("ButtonPurchase", row->transform());
             item->SetButtonPurchase(buy->AddComponent<Engine::Button>());
-            item->SetTextCurrency(GameObject::Create<RectTransform>("Price", row->transform())->AddComponent<Engine::Text>());
+            item->SetTextCurrency(
+                GameObject::Create<RectTransform>("Price", row->transform())->AddComponent<Engine::Text>());
             item->SetGoCantPurchase(GameObject::Create<RectTransform>("GoCantPurchase", row->transform()));
             item->SetGoFullSlot(GameObject::Create<RectTransform>("GoFullSlot", row->transform()));
         });
@@ -93,7 +96,8 @@ protected:
     static Engine::ScrollRect* List(GameObject* parent, const std::string& name) {
         GameObject* go = GameObject::Create<RectTransform>(name, parent->transform());
         auto* scroll = go->AddComponent<Engine::ScrollRect>();
-        scroll->SetContent(RectTransform::From(GameObject::Create<RectTransform>("Content", go->transform())->transform()));
+        scroll->SetContent(
+            RectTransform::From(GameObject::Create<RectTransform>("Content", go->transform())->transform()));
         return scroll;
     }
 
@@ -107,7 +111,9 @@ protected:
             rows.push_back(content->GetChild(i)->gameObject()->GetComponent<Game::ShopCharacterItem>());
         return rows;
     }
-    static bool Interactable(const Game::ShopCharacterItem* row) { return row->buttonPurchase()->interactable(); }
+    static bool Interactable(const Game::ShopCharacterItem* row) {
+        return row->buttonPurchase()->interactable();
+    }
 };
 
 TEST_F(ShopTest, RowPricesRiseByTheRatioFromTheRangedPriceWhateverTheKind) {
@@ -206,7 +212,8 @@ TEST_F(ShopTest, ABoosterCostsItsGemsAndCountsUpTheStock) {
     item->SetType(Game::BoosterType::Ice);
     item->SetPrice(150.f);
     item->SetButtonPurchase(row->AddComponent<Engine::Button>());
-    item->SetTextOwned(GameObject::Create<RectTransform>("TextOwned", row->transform())->AddComponent<Engine::Text>());
+    item->SetTextOwned(
+        GameObject::Create<RectTransform>("TextOwned", row->transform())->AddComponent<Engine::Text>());
     Game::DataBooster::ice().SetValue(2);
     row->Release();
     EXPECT_EQ(item->textOwned()->text(), "owned: 2");

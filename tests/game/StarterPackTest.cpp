@@ -33,7 +33,9 @@ using Game::CharacterType;
 using Quorix::Framework::StaticBus;
 
 int s_spawns = 0;
-void CountSpawn(const Game::EventFieldSpawn&) { ++s_spawns; }
+void CountSpawn(const Game::EventFieldSpawn&) {
+    ++s_spawns;
+}
 
 class TestAdsButton final : public Quorix::Framework::UIButtonBase {
 public:
@@ -61,8 +63,9 @@ protected:
         FieldTest::SetUp();
         s_spawns = 0;
         StaticBus<Game::EventFieldSpawn>::Subscribe(&CountSpawn);
-        WriteText(dataDir() / "assets" / "SingletonAssets" / "Game.StarterPackConfig.json",
-                  R"({"_items": [{"type": 1, "character": "r2", "quantity": 2}, {"type": 1, "character": "m0", "quantity": 1},
+        WriteText(
+            dataDir() / "assets" / "SingletonAssets" / "Game.StarterPackConfig.json",
+            R"({"_items": [{"type": 1, "character": "r2", "quantity": 2}, {"type": 1, "character": "m0", "quantity": 1},
                                  {"type": 0, "quantity": 1500}]})");
         Engine::Resources::SetAssetsRoot(dataDir() / "assets");
         GameObject::Create<RectTransform>("Canvas")->AddComponent<Engine::Canvas>();
@@ -108,7 +111,12 @@ protected:
         auto* receive = Engine::SceneManager::FindObjectOfType<Game::Receive>();
         if (!receive) return rows;
         for (int i = 0; i < receive->rootGrid()->childCount(); ++i)
-            rows.push_back(receive->rootGrid()->GetChild(i)->gameObject()->GetComponent<Game::ReceiveItem>()->text()->text());
+            rows.push_back(receive->rootGrid()
+                               ->GetChild(i)
+                               ->gameObject()
+                               ->GetComponent<Game::ReceiveItem>()
+                               ->text()
+                               ->text());
         return rows;
     }
 };

@@ -9,7 +9,8 @@
 namespace Game {
 
 void Receive::Awake() {
-    if (Engine::Button* close = _buttonClose.get()) _closeListener = close->onClick().Add([this] { ButtonClose_OnClick(); });
+    if (Engine::Button* close = _buttonClose.get())
+        _closeListener = close->onClick().Add([this] { ButtonClose_OnClick(); });
     UpdateLayout();
 }
 
@@ -28,14 +29,7 @@ int Receive::rowCount() const {
 }
 
 ReceiveItem* Receive::Spawn(const std::string& rowTemplate) {
-    Engine::Transform* root = _rootGrid.get();
-    Engine::GameObject* row = root ? UITemplate::Instantiate(rowTemplate, root) : nullptr;
-    ReceiveItem* item = row ? row->GetComponent<ReceiveItem>() : nullptr;
-    if (!item) {
-        Engine::Log::Error("Receive: row template '" + rowTemplate + "' gives no ReceiveItem");
-        if (row) Engine::GameObject::Destroy(row);
-    }
-    return item;
+    return UITemplate::InstantiateWith<ReceiveItem>(rowTemplate, _rootGrid.get(), "Receive");
 }
 
 ReceiveItem* Receive::Add(int currencyCount) {

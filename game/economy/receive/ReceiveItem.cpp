@@ -17,7 +17,7 @@ Engine::Text* ReceiveItem::text() {
 }
 
 void ReceiveItem::Construct(int currencyCount) {
-    if (Engine::Text* label = text()) label->SetText("x" + std::to_string(currencyCount));
+    if (Engine::Text* label = text()) label->SetText(std::string("x").append(std::to_string(currencyCount)));
 }
 
 void ReceiveItem::Construct(const CharacterTemplate& character, int quantity) {
@@ -28,7 +28,7 @@ void ReceiveItem::Construct(const CharacterTemplate& character, int quantity) {
         if (auto* gui = figure->GetComponentInChildren<CharacterGUI>()) gui->PlayDance();
     }
     if (label) {
-        label->SetText("x" + std::to_string(quantity));
+        label->SetText(std::string("x").append(std::to_string(quantity)));
         label->transform()->SetAsLastSibling();
     }
 }
@@ -36,8 +36,9 @@ void ReceiveItem::Construct(const CharacterTemplate& character, int quantity) {
 void ReceiveItem::Construct(std::string_view iconTemplate, int quantity, bool isCoin) {
     Engine::Text* label = text();
     UITemplate::Instantiate(iconTemplate, _imgIcon ? _imgIcon.get() : cachedTransform());
-    if (label) label->SetText("x" + UtilsNumber::Format(float(quantity)));
-    if (Engine::Text* title = _txtTitle.get()) title->SetText(std::string("Bonus ") + (isCoin ? "Coin" : "Gem") + "s");
+    if (label) label->SetText(std::string("x").append(UtilsNumber::Format(float(quantity))));
+    if (Engine::Text* title = _txtTitle.get())
+        title->SetText(std::string("Bonus ") + (isCoin ? "Coin" : "Gem") + "s");
 }
 
 }  // namespace Game

@@ -1,5 +1,7 @@
 #include "game/economy/refill/CurrencyRefillPopup.h"
 
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/tween/TransformTweens.h"
@@ -40,8 +42,10 @@ void CurrencyRefillPopup::Construct(CurrencyType type) {
     _type = type;
     if (Engine::GameObject* go = _goCoin.get()) go->SetActive(type == CurrencyType::Coin);
     if (Engine::GameObject* go = _goGem.get()) go->SetActive(type == CurrencyType::Gem);
-    if (Engine::Text* text = _textCoinValue.get()) text->SetText("x" + UtilsNumber::Format(_rewardCoin));
-    if (Engine::Text* text = _textGemValue.get()) text->SetText("x" + UtilsNumber::Format(_rewardGem));
+    if (Engine::Text* text = _textCoinValue.get())
+        text->SetText(std::string("x").append(UtilsNumber::Format(_rewardCoin)));
+    if (Engine::Text* text = _textGemValue.get())
+        text->SetText(std::string("x").append(UtilsNumber::Format(_rewardGem)));
 }
 
 void CurrencyRefillPopup::ButtonAdsRewardCoin_EventReward(bool isRewarded) {
@@ -52,7 +56,8 @@ void CurrencyRefillPopup::ButtonAdsRewardGem_EventReward(bool isRewarded) {
     if (isRewarded) Reward(CurrencyType::Gem, _rewardGem, _targetGem);
 }
 
-void CurrencyRefillPopup::Reward(CurrencyType type, float amount, const Engine::Ref<Engine::Transform>& target) {
+void CurrencyRefillPopup::Reward(CurrencyType type, float amount,
+                                 const Engine::Ref<Engine::Transform>& target) {
     if (_isRewarded) return;  // one refill per popup, even if a second ad reports in while it closes
     _isRewarded = true;
     CurrencyPayout::Add(type, amount);

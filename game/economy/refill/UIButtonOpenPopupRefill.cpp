@@ -7,8 +7,11 @@
 namespace Game {
 
 void UIButtonOpenPopupRefill::HandleSpawnPopup(Quorix::Framework::UIPopupBehaviour& popup) {
-    if (auto* refill = popup.GetComponent<CurrencyRefillPopup>()) refill->Construct(_type);
-    else Engine::Log::Error("UIButtonOpenPopupRefill: popup '" + this->popup() + "' has no CurrencyRefillPopup");
+    if (auto* refill = popup.GetComponent<CurrencyRefillPopup>())
+        refill->Construct(_type);
+    else
+        Engine::Log::Error("UIButtonOpenPopupRefill: popup '" + this->popup() +
+                           "' has no CurrencyRefillPopup");
 }
 
 }  // namespace Game

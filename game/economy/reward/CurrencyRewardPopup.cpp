@@ -1,5 +1,7 @@
 #include "game/economy/reward/CurrencyRewardPopup.h"
 
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -14,8 +16,10 @@ namespace Game {
 using Quorix::Framework::StaticBus;
 
 void CurrencyRewardPopup::Awake() {
-    StaticBus<EventCurrencyCoinSpreadEnd>::Subscribe(this, &CurrencyRewardPopup::StaticBus_CurrencyCoinSpreadEnd);
-    StaticBus<EventCurrencyGemSpreadEnd>::Subscribe(this, &CurrencyRewardPopup::StaticBus_CurrencyGemSpreadEnd);
+    StaticBus<EventCurrencyCoinSpreadEnd>::Subscribe(this,
+                                                     &CurrencyRewardPopup::StaticBus_CurrencyCoinSpreadEnd);
+    StaticBus<EventCurrencyGemSpreadEnd>::Subscribe(this,
+                                                    &CurrencyRewardPopup::StaticBus_CurrencyGemSpreadEnd);
 }
 
 void CurrencyRewardPopup::Start() {
@@ -25,14 +29,17 @@ void CurrencyRewardPopup::Start() {
         // The button goes before the popup does: where it stood is taken as the closing begins.
         _closeListener = popup->onClose().Add([this] { _spreadFrom = spreadStart(); });
         _closedListener = popup->onClosed().Add([this] { Popup_OnClosed(); });
-    } else Engine::Log::Error("CurrencyRewardPopup: '" + name() + "' has no popup");
+    } else
+        Engine::Log::Error("CurrencyRewardPopup: '" + name() + "' has no popup");
     if (_btnDouble && _eventReward)
         _rewardListener = _eventReward->Add([this](bool rewarded) { BtnDouble_EventReward(rewarded); });
 }
 
 void CurrencyRewardPopup::OnDestroy() {
-    StaticBus<EventCurrencyCoinSpreadEnd>::Unsubscribe(this, &CurrencyRewardPopup::StaticBus_CurrencyCoinSpreadEnd);
-    StaticBus<EventCurrencyGemSpreadEnd>::Unsubscribe(this, &CurrencyRewardPopup::StaticBus_CurrencyGemSpreadEnd);
+    StaticBus<EventCurrencyCoinSpreadEnd>::Unsubscribe(this,
+                                                       &CurrencyRewardPopup::StaticBus_CurrencyCoinSpreadEnd);
+    StaticBus<EventCurrencyGemSpreadEnd>::Unsubscribe(this,
+                                                      &CurrencyRewardPopup::StaticBus_CurrencyGemSpreadEnd);
     if (_btnDouble && _eventReward) _eventReward->Remove(_rewardListener);
     if (Quorix::Framework::UIPopupBehaviour* popup = _popup.get()) {
         popup->onClose().Remove(_closeListener);
@@ -42,7 +49,8 @@ void CurrencyRewardPopup::OnDestroy() {
 
 void CurrencyRewardPopup::Construct(float amount) {
     _amount = amount;
-    if (Engine::Text* text = _txtAmount.get()) text->SetText("+" + UtilsNumber::Format(amount));
+    if (Engine::Text* text = _txtAmount.get())
+        text->SetText(std::string("+").append(UtilsNumber::Format(amount)));
 }
 
 void CurrencyRewardPopup::BtnDouble_EventReward(bool isRewarded) {

@@ -21,7 +21,8 @@ void CurrencyPayout::Pay(CurrencyType type, float amount, Engine::Vector3 from) 
 }
 
 void CurrencyPayout::Announce(CurrencyType type, float amount, Engine::Vector3 from) {
-    if (type == CurrencyType::Gem) StaticBus<EventCurrencyGemSpreadStart>::Post(EventCurrencyGemSpreadStart(amount, from));
+    if (type == CurrencyType::Gem)
+        StaticBus<EventCurrencyGemSpreadStart>::Post(EventCurrencyGemSpreadStart(amount, from));
     else if (type == CurrencyType::Coin)
         StaticBus<EventCurrencyCoinSpreadStart>::Post(EventCurrencyCoinSpreadStart(amount, from));
 }

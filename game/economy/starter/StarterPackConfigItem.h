@@ -21,7 +21,8 @@ struct StarterPackConfigItem {
 
     template <class L>
     static void Limits(L& l) {
-        l("type", &StarterPackConfigItem::type, StarterPackItemType::Currency, StarterPackItemType::Character);
+        l("type", &StarterPackConfigItem::type, StarterPackItemType::Currency,
+          StarterPackItemType::Character);
         l("quantity", &StarterPackConfigItem::quantity, 0, 1000000);
     }
 };

@@ -28,7 +28,8 @@ bool StarterPackItem::Construct(const StarterPackConfigItem& item) {
         figure->transform()->SetLocalScale({s_scale, s_scale, s_scale});
         _gui = figure;
     }
-    if (Engine::Text* text = _txtQuantity.get()) text->SetText("x" + std::to_string(item.quantity));
+    if (Engine::Text* text = _txtQuantity.get())
+        text->SetText(std::string("x").append(std::to_string(item.quantity)));
     return true;
 }
 

@@ -28,17 +28,14 @@ int StarterPackPopup::unitCount() {
 
 void StarterPackPopup::Start() {
     _popupBehaviour = GetComponent<Quorix::Framework::UIPopupBehaviour>();
-    if (Engine::Button* close = _buttonClose.get()) _closeListener = close->onClick().Add([this] { Close(); });
+    if (Engine::Button* close = _buttonClose.get())
+        _closeListener = close->onClick().Add([this] { Close(); });
     if (_buttonAdsReward && _eventReward)
         _rewardListener = _eventReward->Add([this](bool rewarded) { ButtonAdsReward_EventReward(rewarded); });
     for (const StarterPackConfigItem& item : StarterPackConfig::items()) {
-        Engine::GameObject* row = _itemRoot ? UITemplate::Instantiate(_itemTemplate, _itemRoot.get()) : nullptr;
-        auto* entry = row ? row->GetComponent<StarterPackItem>() : nullptr;
-        if (!entry) {
-            Engine::Log::Error("StarterPackPopup: row template '" + _itemTemplate + "' gives no StarterPackItem");
-            if (row) Engine::GameObject::Destroy(row);
-            break;
-        }
+        auto* entry =
+            UITemplate::InstantiateWith<StarterPackItem>(_itemTemplate, _itemRoot.get(), "StarterPackPopup");
+        if (!entry) break;
         entry->Construct(item);
         _items.emplace_back(entry);
     }
@@ -57,9 +54,10 @@ void StarterPackPopup::ButtonAdsReward_EventReward(bool isRewarded) {
     if (!isRewarded || DataShop::packStarter().value()) return;
     Quorix::Framework::UIPopupBehaviour* shown = Quorix::Framework::UIPopupHelper::Create(_popupReceive);
     Receive* receive = shown ? shown->GetComponent<Receive>() : nullptr;
-    if (shown) shown->onClosed().Add([self = Engine::Ref<StarterPackPopup>(this)] {
-        if (StarterPackPopup* popup = self.get()) popup->Close();
-    });
+    if (shown)
+        shown->onClosed().Add([self = Engine::Ref<StarterPackPopup>(this)] {
+            if (StarterPackPopup* popup = self.get()) popup->Close();
+        });
     for (const StarterPackConfigItem& item : StarterPackConfig::items()) {
         if (item.type == StarterPackItemType::Currency) {
             CurrencyPayout::Add(CurrencyType::Coin, float(item.quantity));

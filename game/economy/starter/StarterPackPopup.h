@@ -16,7 +16,6 @@
 
 namespace Game {
 
-
 // Offers the starter pack for a rewarded ad, once: the configured units go onto the board (and are
 // unlocked), the coins into the purse, and the received-items popup lists them. The offer waits
 // while the board has fewer free slots than the pack has units, so no unit the player watched for
@@ -27,7 +26,8 @@ public:
     // layer, which the game cannot include: the template hands over the button and its reward event.
     void SetButtonClose(Engine::Button* button) { _buttonClose = button; }
     void SetItemRoot(Engine::Transform* root) { _itemRoot = root; }
-    void SetButtonAdsReward(Quorix::Framework::UIButtonBase* button, Engine::ListenerList<bool>* eventReward) {
+    void SetButtonAdsReward(Quorix::Framework::UIButtonBase* button,
+                            Engine::ListenerList<bool>* eventReward) {
         _buttonAdsReward = button;
         _eventReward = eventReward;
     }

@@ -11,13 +11,18 @@ void UIButtonStarterPack::Awake() {
     _subscribed->eventValueChanged.Subscribe(this, &UIButtonStarterPack::PackStarter_EventValueChanged);
 }
 
-void UIButtonStarterPack::Start() { PackStarter_EventValueChanged(DataShop::packStarter().value()); }
+void UIButtonStarterPack::Start() {
+    PackStarter_EventValueChanged(DataShop::packStarter().value());
+}
 
 void UIButtonStarterPack::OnDestroy() {
-    if (_subscribed) _subscribed->eventValueChanged.Unsubscribe(this, &UIButtonStarterPack::PackStarter_EventValueChanged);
+    if (_subscribed)
+        _subscribed->eventValueChanged.Unsubscribe(this, &UIButtonStarterPack::PackStarter_EventValueChanged);
     UIButtonOpenPopup::OnDestroy();
 }
 
-void UIButtonStarterPack::PackStarter_EventValueChanged(const bool& taken) { gameObject()->SetActive(!taken); }
+void UIButtonStarterPack::PackStarter_EventValueChanged(const bool& taken) {
+    gameObject()->SetActive(!taken);
+}
 
 }  // namespace Game

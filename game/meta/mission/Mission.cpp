@@ -12,7 +12,8 @@
 namespace Game {
 
 void Mission::Start() {
-    if (Engine::Button* close = _buttonClose.get()) _closeListener = close->onClick().Add([this] { ButtonClose_OnClick(); });
+    if (Engine::Button* close = _buttonClose.get())
+        _closeListener = close->onClick().Add([this] { ButtonClose_OnClick(); });
     // A popup opened after midnight shows the new day's missions.
     MissionManager::Init();
     Engine::Transform* content = _scrollRect.get();
@@ -22,13 +23,8 @@ void Mission::Start() {
     }
     std::vector<MissionItem*> claimed;
     for (const MissionConfig* config : MissionManager::currentMissions()) {
-        Engine::GameObject* row = UITemplate::Instantiate(_itemTemplate, content);
-        auto* item = row ? row->GetComponent<MissionItem>() : nullptr;
-        if (!item) {
-            Engine::Log::Error("Mission: row template '" + _itemTemplate + "' gives no MissionItem");
-            if (row) Engine::GameObject::Destroy(row);
-            return;
-        }
+        auto* item = UITemplate::InstantiateWith<MissionItem>(_itemTemplate, content, "Mission");
+        if (!item) return;
         item->Construct(*config);
         if (config->data().isClaimed()) claimed.push_back(item);
     }

@@ -22,13 +22,18 @@ void MissionButton::Start() {
 }
 
 void MissionButton::OnDestroy() {
-    if (_subscribed) _subscribed->eventValueChanged.Unsubscribe(this, &MissionButton::ClaimableCount_EventValueChanged);
+    if (_subscribed)
+        _subscribed->eventValueChanged.Unsubscribe(this, &MissionButton::ClaimableCount_EventValueChanged);
     UIButtonBase::OnDestroy();
 }
 
-void MissionButton::Button_OnClick() { StaticBus<EventTutorialFocusStop>::Post(EventTutorialFocusStop()); }
+void MissionButton::Button_OnClick() {
+    StaticBus<EventTutorialFocusStop>::Post(EventTutorialFocusStop());
+}
 
-void MissionButton::ClaimableCount_EventValueChanged(const int& count) { UpdateMark(count); }
+void MissionButton::ClaimableCount_EventValueChanged(const int& count) {
+    UpdateMark(count);
+}
 
 void MissionButton::UpdateMark(int count) {
     if (Engine::GameObject* mark = _goMark.get()) mark->SetActive(count > 0);

@@ -23,8 +23,10 @@ void SetShown(Engine::GameObject* go, bool shown) {
 }  // namespace
 
 void MissionItem::Awake() {
-    if (Engine::Button* b = _buttonCollect.get()) _collectListener = b->onClick().Add([this] { ButtonCollect_OnClick(); });
-    if (Engine::Button* b = _buttonOnGoing.get()) _goListener = b->onClick().Add([this] { ButtonOnGoing_OnClick(); });
+    if (Engine::Button* b = _buttonCollect.get())
+        _collectListener = b->onClick().Add([this] { ButtonCollect_OnClick(); });
+    if (Engine::Button* b = _buttonOnGoing.get())
+        _goListener = b->onClick().Add([this] { ButtonOnGoing_OnClick(); });
 }
 
 void MissionItem::OnDestroy() {
@@ -45,8 +47,10 @@ void MissionItem::UpdateGUI() {
     if (Engine::Text* text = _textDescription.get()) text->SetText(_config->description());
     if (Engine::Text* text = _textProgress.get())
         text->SetText(std::to_string(shown) + "/" + std::to_string(condition));
-    if (Engine::Image* fill = _imgFill.get()) fill->SetFillAmount(condition > 0 ? float(shown) / float(condition) : 0.f);
-    if (Engine::Text* text = _textRewardValue.get()) text->SetText("x" + UtilsNumber::Format(_config->rewardCount()));
+    if (Engine::Image* fill = _imgFill.get())
+        fill->SetFillAmount(condition > 0 ? float(shown) / float(condition) : 0.f);
+    if (Engine::Text* text = _textRewardValue.get())
+        text->SetText(std::string("x").append(UtilsNumber::Format(_config->rewardCount())));
 
     const bool claimed = data.isClaimed();
     const bool claimable = _config->isReadyToClaim();
@@ -55,8 +59,10 @@ void MissionItem::UpdateGUI() {
     SetShown(_buttonCollect ? _buttonCollect->gameObject() : nullptr, claimable);
     SetShown(_goClaimed.get(), claimed);
     SetShown(_buttonClaimed ? _buttonClaimed->gameObject() : nullptr, claimed);
-    if (claimable) cachedTransform()->SetAsFirstSibling();
-    else if (claimed) cachedTransform()->SetAsLastSibling();
+    if (claimable)
+        cachedTransform()->SetAsFirstSibling();
+    else if (claimed)
+        cachedTransform()->SetAsLastSibling();
 }
 
 void MissionItem::ButtonCollect_OnClick() {
@@ -75,8 +81,10 @@ void MissionItem::ButtonOnGoing_OnClick() {
     if (!_config || !popup || popup->phase() != Quorix::Framework::UIPopupBehaviour::Phase::Shown) return;
     const bool isAds = _config->type() == MissionType::Watch_Ads;
     popup->onClosed().Add([isAds] {
-        if (isAds) Quorix::Framework::StaticBus<EventSpecialGiftShow>::Post(EventSpecialGiftShow());
-        else if (Home* home = Home::instance()) home->BtnBattle_OnClick();
+        if (isAds)
+            Quorix::Framework::StaticBus<EventSpecialGiftShow>::Post(EventSpecialGiftShow());
+        else if (Home* home = Home::instance())
+            home->BtnBattle_OnClick();
     });
     popup->Close();
 }

@@ -59,7 +59,8 @@ void MissionManager::BuildMissionDict() {
             if (!IsKnownType(config.type()))
                 ReportBadConfig(config, "has an unknown type " + std::to_string(int(config.type())));
             else if (config.condition() <= 0)
-                ReportBadConfig(config, "needs a positive condition, not " + std::to_string(config.condition()));
+                ReportBadConfig(config,
+                                "needs a positive condition, not " + std::to_string(config.condition()));
             else if (!s_missionDict.emplace(config.id(), &config).second)
                 ReportBadConfig(config, "is configured twice; the first one is kept");
         }
@@ -90,7 +91,8 @@ void MissionManager::DrawNewMissions() {
         for (std::size_t i = 0; i < n; ++i) take(configs[i]);
     }
     const std::size_t target = TargetCount(s_missionDict.size());
-    while (result.size() < target && !pool.empty()) take(pool[std::size_t(Engine::Random::Range(0, int(pool.size())))]);
+    while (result.size() < target && !pool.empty())
+        take(pool[std::size_t(Engine::Random::Range(0, int(pool.size())))]);
     s_currentMissions = std::move(result);
     // An entry for each drawn mission, so the same list is found again after a restart today.
     for (const MissionConfig* config : s_currentMissions) config->data();

@@ -16,7 +16,8 @@
 namespace Game {
 
 void Shop::Start() {
-    if (Engine::Button* b = _buttonClose.get()) _closeListener = b->onClick().Add([this] { ButtonClose_OnClick(); });
+    if (Engine::Button* b = _buttonClose.get())
+        _closeListener = b->onClick().Add([this] { ButtonClose_OnClick(); });
     if (Engine::Button* b = _buttonContentCharacter.get())
         _characterListener = b->onClick().Add([this] { ButtonContentCharacter_OnClick(); });
     if (Engine::Button* b = _buttonContentBooster.get())
@@ -51,17 +52,13 @@ void Shop::BuildCharacterRows() {
     for (const CharacterPrice& entry : _characterPrices) {
         const CharacterTemplate* unit = CharacterManager::Get(entry.character);
         if (!unit) {
-            Engine::Log::Error("Shop: no unit of kind " + std::to_string(int(entry.character.type())) + " and level " +
-                               std::to_string(entry.character.level()) + " to offer");
+            Engine::Log::Error("Shop: no unit of kind " + std::to_string(int(entry.character.type())) +
+                               " and level " + std::to_string(entry.character.level()) + " to offer");
             continue;
         }
-        Engine::GameObject* row = UITemplate::Instantiate(_characterItem, content->transform());
-        auto* item = row ? row->GetComponent<ShopCharacterItem>() : nullptr;
-        if (!item) {
-            Engine::Log::Error("Shop: row template '" + _characterItem + "' gives no ShopCharacterItem");
-            if (row) Engine::GameObject::Destroy(row);
-            return;
-        }
+        auto* item =
+            UITemplate::InstantiateWith<ShopCharacterItem>(_characterItem, content->transform(), "Shop");
+        if (!item) return;
         item->SetFullSlot(isFull);
         item->Construct(*unit, price);
         price *= _increaseRatio;
@@ -73,7 +70,9 @@ Engine::RectTransform* Shop::rectTransformTabBooster() const {
     return tab ? Engine::RectTransform::From(tab->transform()) : nullptr;
 }
 
-void Shop::ButtonContentCharacter_OnClick() { Select(_scrollCharacter.get(), _tabCharacter.get()); }
+void Shop::ButtonContentCharacter_OnClick() {
+    Select(_scrollCharacter.get(), _tabCharacter.get());
+}
 
 void Shop::ButtonContentBooster_OnClick() {
     Select(_scrollBooster.get(), _tabBooster.get());

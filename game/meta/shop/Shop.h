@@ -14,7 +14,6 @@
 
 namespace Game {
 
-
 // The shop popup: a unit tab, bought with coins and placed on the board at once, and a booster tab,
 // bought with gems. Unit rows are rebuilt at every opening: row i costs the current ranged price
 // times _increaseRatio to the i-th power, whatever the unit's kind. The booster tab shows first.

@@ -13,20 +13,25 @@ Quorix::Framework::QValue<int>* ShopBoosterItem::count() const {
         case BoosterType::Healing:
         case BoosterType::Rocket:
         case BoosterType::Ice:
-        case BoosterType::KnockBack: return &DataBooster::Get(_type);
-        default: return nullptr;
+        case BoosterType::KnockBack:
+            return &DataBooster::Get(_type);
+        default:
+            return nullptr;
     }
 }
 
 void ShopBoosterItem::Awake() {
-    if (Engine::Button* b = _buttonPurchase.get()) _purchaseListener = b->onClick().Add([this] { ButtonPurchase_OnClick(); });
-    if ((_subscribed = count())) _subscribed->eventValueChanged.Subscribe(this, &ShopBoosterItem::Count_EventValueChanged);
+    if (Engine::Button* b = _buttonPurchase.get())
+        _purchaseListener = b->onClick().Add([this] { ButtonPurchase_OnClick(); });
+    if ((_subscribed = count()))
+        _subscribed->eventValueChanged.Subscribe(this, &ShopBoosterItem::Count_EventValueChanged);
     UpdateOwned();
 }
 
 void ShopBoosterItem::OnDestroy() {
     if (Engine::Button* b = _buttonPurchase.get()) b->onClick().Remove(_purchaseListener);
-    if (_subscribed) _subscribed->eventValueChanged.Unsubscribe(this, &ShopBoosterItem::Count_EventValueChanged);
+    if (_subscribed)
+        _subscribed->eventValueChanged.Unsubscribe(this, &ShopBoosterItem::Count_EventValueChanged);
 }
 
 void ShopBoosterItem::ButtonPurchase_OnClick() {
@@ -45,11 +50,14 @@ void ShopBoosterItem::ButtonPurchase_OnClick() {
     UINotificationLink::Push(s_success);
 }
 
-void ShopBoosterItem::Count_EventValueChanged(const int&) { UpdateOwned(); }
+void ShopBoosterItem::Count_EventValueChanged(const int&) {
+    UpdateOwned();
+}
 
 void ShopBoosterItem::UpdateOwned() {
     const Quorix::Framework::QValue<int>* stock = count();
-    if (Engine::Text* text = _textOwned.get()) text->SetText("owned: " + std::to_string(stock ? stock->value() : 0));
+    if (Engine::Text* text = _textOwned.get())
+        text->SetText(std::string("owned: ").append(std::to_string(stock ? stock->value() : 0)));
 }
 
 }  // namespace Game

@@ -31,7 +31,8 @@ std::string PlainNumber(float value) {
 }  // namespace
 
 void ShopCharacterItem::Awake() {
-    if (Engine::Button* b = _buttonPurchase.get()) _purchaseListener = b->onClick().Add([this] { ButtonPurchase_OnClick(); });
+    if (Engine::Button* b = _buttonPurchase.get())
+        _purchaseListener = b->onClick().Add([this] { ButtonPurchase_OnClick(); });
     _coin = &DataCurrency::coin();
     _coin->eventValueChanged.Subscribe(this, &ShopCharacterItem::Coin_EventValueChanged);
     StaticBus<EventFieldCapacity>::Subscribe(this, &ShopCharacterItem::StaticBus_FieldCapacity);
@@ -50,7 +51,8 @@ void ShopCharacterItem::Construct(const CharacterTemplate& character, float pric
     if (Engine::Transform* root = _imgCharacter.get())
         if (Engine::GameObject* figure = UITemplate::Instantiate(config.gui(), root))
             _gui = figure->GetComponentInChildren<CharacterGUI>();
-    if (Engine::Text* text = _textLevel.get()) text->SetText("Lv." + std::to_string(config.level() + 1));
+    if (Engine::Text* text = _textLevel.get())
+        text->SetText(std::string("Lv.").append(std::to_string(config.level() + 1)));
     if (Engine::Text* text = _textHp.get()) text->SetText(PlainNumber(config.health()));
     if (Engine::Text* text = _textAtk.get()) text->SetText(PlainNumber(config.attackDamageFinal()));
     if (Engine::Text* text = _textCurrency.get()) text->SetText(UtilsNumber::Format(price));
@@ -94,11 +96,14 @@ void ShopCharacterItem::ButtonPurchase_OnClick() {
     coin.SetValue(coin.value() - _price);
     DataCurrency::Save();
     const CharacterConfig& config = _character->config();
-    StaticBus<EventFieldSpawn>::Post(EventFieldSpawn(CharacterData(config.type(), config.level()), EventFieldSpawn::s_anySlot));
+    StaticBus<EventFieldSpawn>::Post(
+        EventFieldSpawn(CharacterData(config.type(), config.level()), EventFieldSpawn::s_anySlot));
     UINotificationLink::Push(s_success);
 }
 
-void ShopCharacterItem::Coin_EventValueChanged(const float&) { UpdateGUI(); }
+void ShopCharacterItem::Coin_EventValueChanged(const float&) {
+    UpdateGUI();
+}
 
 void ShopCharacterItem::StaticBus_FieldCapacity(const EventFieldCapacity& e) {
     _isFullSlot = e.isFull();

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Component.h"
 
 namespace Game {
 
