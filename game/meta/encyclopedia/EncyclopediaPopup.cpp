@@ -33,11 +33,10 @@ void EncyclopediaPopup::Start() {
     if (!root) Engine::Log::Error("EncyclopediaPopup: '" + name() + "' has no item root");
     for (CharacterType type : {CharacterType::Melee, CharacterType::Ranged}) {
         for (const CharacterTemplate& unit : CharacterManager::GetAll(type)) {
-            Engine::GameObject* go = root ? UITemplate::Instantiate(_itemTemplate, root) : nullptr;
-            auto* item = go ? go->GetComponent<EncyclopediaItem>() : nullptr;
+            auto* item = UITemplate::InstantiateWith<EncyclopediaItem>(_itemTemplate, root, name());
             if (!item) continue;
             item->Construct(unit);
-            go->SetActive(type == _tab);
+            item->gameObject()->SetActive(type == _tab);
             _items.emplace_back(item);
         }
     }

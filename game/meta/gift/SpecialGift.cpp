@@ -64,8 +64,8 @@ void SpecialGift::Start() {
     for (std::size_t i = 0; i < _configs.size(); ++i) {
         if (i % s_giftPerRow == 0) row = NewRow(int(i / s_giftPerRow));
         if (!row) return;
-        Engine::GameObject* go = UITemplate::Instantiate(_itemTemplate, row);
-        if (auto* item = go ? go->GetComponent<SpecialGiftItem>() : nullptr) item->Construct(_configs[i]);
+        if (auto* item = UITemplate::InstantiateWith<SpecialGiftItem>(_itemTemplate, row, name()))
+            item->Construct(_configs[i]);
     }
 }
 
