@@ -7,6 +7,7 @@
 #include "content/home/HomeDump.h"
 #include "content/home/HomeMetaButtons.h"
 #include "content/home/NewCharacterPopupTemplate.h"
+#include "content/meta/HomeMetaColumn.h"
 #include "content/popup/PopupLayout.h"
 #include "engine/audio/AudioLibrary.h"
 #include "engine/core/GameObject.h"
@@ -162,6 +163,7 @@ void BuildPanel(GameObject& root, Transform* canvas, Game::FieldManager* field) 
     go->AddComponent<Game::HomeNewCharacter>()->SetNewCharacterPopup(NewCharacterPopupTemplate::s_name);
     go->Release();
     BuildRewardDrop(panel->transform());
+    HomeMetaColumn::Build(root, panel->transform());
 
     root.AddComponent<HomeDump>();
 }
@@ -183,6 +185,7 @@ void HomeScreen::Register() {
     RegisterCurrencyTemplates();
     NewCharacterPopupTemplate::Register();
     HomeMetaButtons::Register();
+    HomeMetaColumn::Register();
 }
 
 void HomeScreen::Build(GameObject& root) {

@@ -2,6 +2,7 @@
 
 #include "engine/ui/core/CanvasGroup.h"
 #include "engine/ui/graphics/Image.h"
+#include "framework/popup/UIPopupBehaviour.h"
 #include "framework/popup/widget/UIGraphicScale.h"
 
 namespace Content::PopupLayout {
@@ -32,6 +33,15 @@ GameObject* Panel(GameObject& templateRoot, const std::string& name, Vector2 siz
     return panel;
 }
 
+Button* CloseButton(GameObject* panel, Vector2 size) {
+    Button* close = PressButton(panel, "BtnClose", "X", kNo, {100.f, 100.f}, {size.x / 2.f - 60.f, size.y / 2.f - 60.f});
+    close->onClick().Add([popup = Ref<Quorix::Framework::UIPopupBehaviour>(
+                              panel->GetComponent<Quorix::Framework::UIPopupBehaviour>())] {
+        if (auto* live = popup.get()) live->Close();
+    });
+    return close;
+}
+
 Text* Label(GameObject* parent, const std::string& name, const std::string& text, int fontSize, Vector2 size,
             Vector2 offset) {
     GameObject* go = GameObject::Create<RectTransform>(name, parent->transform());
@@ -43,6 +53,16 @@ Text* Label(GameObject* parent, const std::string& name, const std::string& text
     label->SetAlignment(TextAnchor::MiddleCenter);
     label->SetRaycastTarget(false);
     return label;
+}
+
+Image* Fill(GameObject* parent, const std::string& name, Color color, Vector2 size, Vector2 offset, float cornerRadius) {
+    GameObject* go = GameObject::Create<RectTransform>(name, parent->transform());
+    Place(go, size, offset);
+    auto* image = go->AddComponent<Image>();
+    image->SetShape(Image::Shape::RoundedRect, cornerRadius);
+    image->SetColor(color);
+    image->SetRaycastTarget(false);
+    return image;
 }
 
 Button* PressButton(GameObject* parent, const std::string& name, const std::string& caption, Color color,

@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/core/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 
 namespace Content::PopupLayout {
@@ -25,8 +26,15 @@ Engine::RectTransform* Place(Engine::GameObject* go, Engine::Vector2 size, Engin
 // CanvasGroup a popup needs. Named after its controller.
 Engine::GameObject* Panel(Engine::GameObject& templateRoot, const std::string& name, Engine::Vector2 size);
 
+// The "X" in the top-right corner of a popup panel of `size`; a press closes the popup.
+Engine::Button* CloseButton(Engine::GameObject* panel, Engine::Vector2 size);
+
 Engine::Text* Label(Engine::GameObject* parent, const std::string& name, const std::string& text,
                     int fontSize, Engine::Vector2 size, Engine::Vector2 offset);
+
+// A rounded rectangle of `color` that takes no taps: a tile's face, a badge, a shade.
+Engine::Image* Fill(Engine::GameObject* parent, const std::string& name, Engine::Color color, Engine::Vector2 size,
+                    Engine::Vector2 offset = {}, float cornerRadius = 26.f);
 
 // A rounded button with a centred caption and press feedback.
 Engine::Button* PressButton(Engine::GameObject* parent, const std::string& name, const std::string& caption,

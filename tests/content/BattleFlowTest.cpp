@@ -123,6 +123,7 @@ TEST_F(BattleFlowTest, ANewPlayerWinsTheFirstLevelIsPaidAndComesHomeToLevelTwo) 
 // brings the extra ad offer to the home screen.
 TEST_F(BattleFlowTest, ALostBattleKeepsTheLevelAndTheSecondLossInARowOffersTheExtraAd) {
     WriteBlock(data, "Game.DataBattle", {{"_index", 20}, {"_loseStreak", 1}});
+    WriteMetaSettled(data);
     nlohmann::json slots = nlohmann::json::array();
     for (int i = 0; i < 15; ++i) slots.push_back(i == 7 ? nlohmann::json{{"_type", 0}, {"_level", 0}} : nullptr);
     WriteBlock(data, "Game.DataField", {{"_data", slots}});
@@ -185,6 +186,7 @@ TEST(FlameEnemyLevelTest, EnemyPyromancersBurnThePlayersUnitsSoTheirWaveEnds) {
     const fs::path dir = FreshFolder("BattleFlowFlame");
     const fs::path data = dir / "data";
     WriteBlock(data, "Game.DataBattle", {{"_index", 3}, {"_loseStreak", 0}});
+    WriteMetaSettled(data);
     WriteBlock(data, "Game.DataField", RangedAndMeleeBoard(3, 4));
     const GameRun run = RunGame(dir, {"--headless", "--data-dir", data.string(), "--script",
                                       (kScripts / "flame_enemy_level.txt").string()});

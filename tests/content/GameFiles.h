@@ -29,6 +29,13 @@ inline void WriteBlock(const std::filesystem::path& dataDir, const std::string& 
         .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
+// A returning player who has claimed every daily reward and answered the rating question, so a
+// prepared save past the level where those open starts on the bare home screen.
+inline void WriteMetaSettled(const std::filesystem::path& dataDir) {
+    WriteBlock(dataDir, "Game.DataDailyReward", {{"_index", 7}, {"_time", 0}});
+    WriteBlock(dataDir, "Game.DataMaster", {{"_ratingDone", true}});
+}
+
 // A saved board: ranged units of one level on slots 6-8 and melee units of another on 11-12.
 inline nlohmann::json RangedAndMeleeBoard(int rangedLevel, int meleeLevel) {
     nlohmann::json slots = nlohmann::json::array();

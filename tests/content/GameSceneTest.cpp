@@ -75,6 +75,7 @@ TEST_F(GameSceneTest, ALaterLevelRestoresTheBoardItSavedAndSkipsWhatItCannot) {
     // The game scene comes after the splash's 3 seconds.
     std::ofstream(dir / "look.txt") << "wait 3.3\ndump look.json\nquit\n";
     WriteBlock(data, "Game.DataBattle", {{"_index", 6}, {"_loseStreak", 2}});
+    WriteMetaSettled(data);
     WriteBlock(data, "Game.DataField",
                {{"_data",
                  {{{"_type", 0}, {"_level", 9}},
