@@ -200,7 +200,7 @@ TEST(GiftBoxFlowTest, FiveOpeningsARunEachPayingItsBundleAndEveryAdCountedOnce) 
     EXPECT_EQ(gone["gems"], 35.0);
     EXPECT_EQ(MissionCount(gone, kWatchTwoAds), 4) << "four ads, each counted once";
 
-    std::ofstream(dir / "look.txt") << "wait 0.5\ndump look.json\nquit\n";
+    std::ofstream(dir / "look.txt") << "wait 3.5\ndump look.json\nquit\n";  // past the splash
     ASSERT_EQ(RunGame(dir, {"--headless", "--data-dir", data.string(), "--script", (dir / "look.txt").string()}).exitCode, 0);
     const nlohmann::json restarted = ReadJson(dir / "look.json");
     EXPECT_EQ(restarted["giftBox"]["opened"], 0) << "a new run of the game has five openings again";
