@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/economy/CurrencyArt.h"
+#include "content/popup/PointingHand.h"
 #include "content/popup/PopupLayout.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/controls/Button.h"
@@ -28,8 +29,6 @@ constexpr Color kFace{0.16f, 0.19f, 0.29f, 0.95f};
 constexpr Color kRim{0.98f, 0.73f, 0.20f, 1.f};
 constexpr Color kBadgeCount{0.93f, 0.27f, 0.25f, 1.f};
 constexpr Color kBadgeAds{0.36f, 0.78f, 0.42f, 1.f};
-constexpr Color kHand{1.f, 0.92f, 0.82f, 1.f};
-constexpr Color kHandEdge{0.45f, 0.3f, 0.2f, 1.f};
 
 struct Kind {
     BoosterType type;
@@ -43,52 +42,40 @@ constexpr Kind kKinds[] = {
     {BoosterType::KnockBack, "BtnBoosterKnockBack", 703},
 };
 
-Image* Piece(GameObject* parent, const char* name, Image::Shape shape, Color color, Vector2 size,
-             Vector2 offset = {}, float degrees = 0.f, float corner = 0.f) {
-    GameObject* go = GameObject::Create<RectTransform>(name, parent->transform());
-    PopupLayout::Place(go, size, offset);
-    go->transform()->SetLocalEulerAngles({0.f, 0.f, degrees});
-    auto* image = go->AddComponent<Image>();
-    image->SetShape(shape, corner);
-    image->SetColor(color);
-    image->SetRaycastTarget(false);
-    return image;
-}
-
 // Each icon from a few shapes, so the kinds tell apart at a glance.
 void Icon(GameObject* icon, BoosterType type) {
     using S = Image::Shape;
     switch (type) {
         case BoosterType::AttackSpeed:  // a lightning bolt
-            Piece(icon, "Upper", S::Rect, {1.f, 0.85f, 0.2f, 1.f}, {26.f, 70.f}, {8.f, 22.f}, -25.f);
-            Piece(icon, "Lower", S::Rect, {1.f, 0.85f, 0.2f, 1.f}, {26.f, 70.f}, {-8.f, -22.f}, -25.f);
-            Piece(icon, "Middle", S::Rect, {1.f, 0.85f, 0.2f, 1.f}, {50.f, 18.f}, {0.f, 0.f}, -25.f);
+            PopupLayout::Shape(icon, "Upper", S::Rect, {1.f, 0.85f, 0.2f, 1.f}, {26.f, 70.f}, {8.f, 22.f}, -25.f);
+            PopupLayout::Shape(icon, "Lower", S::Rect, {1.f, 0.85f, 0.2f, 1.f}, {26.f, 70.f}, {-8.f, -22.f}, -25.f);
+            PopupLayout::Shape(icon, "Middle", S::Rect, {1.f, 0.85f, 0.2f, 1.f}, {50.f, 18.f}, {0.f, 0.f}, -25.f);
             break;
         case BoosterType::Healing:  // a red cross on a white disc
-            Piece(icon, "Disc", S::Circle, Color::white(), {100.f, 100.f});
-            Piece(icon, "Across", S::Rect, {0.9f, 0.2f, 0.25f, 1.f}, {66.f, 22.f});
-            Piece(icon, "Down", S::Rect, {0.9f, 0.2f, 0.25f, 1.f}, {22.f, 66.f});
+            PopupLayout::Shape(icon, "Disc", S::Circle, Color::white(), {100.f, 100.f});
+            PopupLayout::Shape(icon, "Across", S::Rect, {0.9f, 0.2f, 0.25f, 1.f}, {66.f, 22.f});
+            PopupLayout::Shape(icon, "Down", S::Rect, {0.9f, 0.2f, 0.25f, 1.f}, {22.f, 66.f});
             break;
         case BoosterType::Rocket:  // a tilted rocket with a red nose and a flame
-            Piece(icon, "Flame", S::Circle, {1.f, 0.6f, 0.15f, 1.f}, {30.f, 30.f}, {-30.f, -30.f});
-            Piece(icon, "Hull", S::RoundedRect, {0.85f, 0.88f, 0.92f, 1.f}, {34.f, 90.f}, {0.f, 0.f}, -45.f, 14.f);
-            Piece(icon, "Nose", S::Circle, {0.9f, 0.2f, 0.25f, 1.f}, {34.f, 34.f}, {26.f, 26.f});
+            PopupLayout::Shape(icon, "Flame", S::Circle, {1.f, 0.6f, 0.15f, 1.f}, {30.f, 30.f}, {-30.f, -30.f});
+            PopupLayout::Shape(icon, "Hull", S::RoundedRect, {0.85f, 0.88f, 0.92f, 1.f}, {34.f, 90.f}, {0.f, 0.f}, -45.f, 14.f);
+            PopupLayout::Shape(icon, "Nose", S::Circle, {0.9f, 0.2f, 0.25f, 1.f}, {34.f, 34.f}, {26.f, 26.f});
             break;
         case BoosterType::Ice:  // a snowflake
             for (int i = 0; i < 3; ++i)
-                Piece(icon, "Arm", S::RoundedRect, {0.6f, 0.9f, 1.f, 1.f}, {16.f, 100.f}, {}, 60.f * float(i), 6.f);
-            Piece(icon, "Core", S::Circle, Color::white(), {30.f, 30.f});
+                PopupLayout::Shape(icon, "Arm", S::RoundedRect, {0.6f, 0.9f, 1.f, 1.f}, {16.f, 100.f}, {}, 60.f * float(i), 6.f);
+            PopupLayout::Shape(icon, "Core", S::Circle, Color::white(), {30.f, 30.f});
             break;
         case BoosterType::KnockBack:  // a rising wave of three bars
             for (int i = 0; i < 3; ++i)
-                Piece(icon, "Wave", S::RoundedRect, {0.55f, 0.75f, 1.f, 1.f - 0.25f * float(i)},
+                PopupLayout::Shape(icon, "Wave", S::RoundedRect, {0.55f, 0.75f, 1.f, 1.f - 0.25f * float(i)},
                       {100.f - 18.f * float(i), 16.f}, {0.f, -28.f + 28.f * float(i)}, 0.f, 8.f);
             break;
     }
 }
 
 Text* Badge(GameObject* button, const char* name, Color color, const char* caption, Vector2 offset) {
-    Image* badge = Piece(button, name, Image::Shape::RoundedRect, color, kBadge, offset, 0.f, 24.f);
+    Image* badge = PopupLayout::Shape(button, name, Image::Shape::RoundedRect, color, kBadge, offset, 0.f, 24.f);
     Text* text = PopupLayout::Label(badge->gameObject(), "Text", caption, 36, kBadge, {});
     text->SetBold(true);
     text->SetOutline(CurrencyArt::kOutline, 4.f);
@@ -102,7 +89,7 @@ GameObject* Face(Transform* parent, const char* name, Vector2 size, Vector2 at) 
     auto* rim = go->AddComponent<Image>();
     rim->SetShape(Image::Shape::RoundedRect, size.y * 0.25f);
     rim->SetColor(kRim);
-    Piece(go, "Face", Image::Shape::RoundedRect, kFace, size - Vector2{12.f, 12.f}, {}, 0.f, size.y * 0.22f);
+    PopupLayout::Shape(go, "Face", Image::Shape::RoundedRect, kFace, size - Vector2{12.f, 12.f}, {}, 0.f, size.y * 0.22f);
     auto* button = go->AddComponent<Button>();
     button->SetTargetGraphic(rim);
     go->AddComponent<Quorix::Framework::UIGraphicScale>();
@@ -111,7 +98,7 @@ GameObject* Face(Transform* parent, const char* name, Vector2 size, Vector2 at) 
 
 void BoosterButtonAt(Transform* group, const Kind& kind, float x) {
     GameObject* go = Face(group, kind.name, kButton, {x, kRowY});
-    Icon(Piece(go, "Icon", Image::Shape::Rect, Color::clear(), {110.f, 110.f})->gameObject(), kind.type);
+    Icon(PopupLayout::Shape(go, "Icon", Image::Shape::Rect, Color::clear(), {110.f, 110.f})->gameObject(), kind.type);
     const Vector2 corner{kButton.x * 0.4f, kButton.y * 0.4f};
     Game::BoosterButton::Settings settings;
     settings.type = kind.type;
@@ -122,19 +109,6 @@ void BoosterButtonAt(Transform* group, const Kind& kind, float x) {
     go->AddComponent<Game::BoosterButton>(settings);
 }
 
-// A hand pointing down at the button it sits on.
-GameObject* Hand(GameObject* parent) {
-    GameObject* hand = GameObject::Create<RectTransform>("Hand", parent->transform());
-    PopupLayout::Place(hand, {120.f, 160.f}, {0.f, 0.f});
-    GameObject* shape = GameObject::Create<RectTransform>("Shape", hand->transform());
-    PopupLayout::Place(shape, {120.f, 160.f}, {40.f, 110.f});
-    Piece(shape, "Edge", Image::Shape::RoundedRect, kHandEdge, {96.f, 96.f}, {0.f, 30.f}, 0.f, 36.f);
-    Piece(shape, "Palm", Image::Shape::RoundedRect, kHand, {84.f, 84.f}, {0.f, 30.f}, 0.f, 32.f);
-    Piece(shape, "FingerEdge", Image::Shape::RoundedRect, kHandEdge, {38.f, 88.f}, {-20.f, -30.f}, 0.f, 18.f);
-    Piece(shape, "Finger", Image::Shape::RoundedRect, kHand, {28.f, 80.f}, {-20.f, -30.f}, 0.f, 14.f);
-    return hand;
-}
-
 }  // namespace
 
 void BoosterGroup::Build(Transform* group) {
@@ -143,14 +117,14 @@ void BoosterGroup::Build(Transform* group) {
         BoosterButtonAt(group, kKinds[i], first + kSpacing * float(i));
 
     GameObject* free = Face(group, "BoosterAttack", kFree, kFreeAt);
-    Icon(Piece(free, "Icon", Image::Shape::Rect, Color::clear(), {120.f, 120.f})->gameObject(),
+    Icon(PopupLayout::Shape(free, "Icon", Image::Shape::Rect, Color::clear(), {120.f, 120.f})->gameObject(),
          BoosterType::AttackSpeed);
     Text* label = PopupLayout::Label(free, "Free", "FREE", 38, {kFree.x, 50.f}, {0.f, -kFree.y * 0.5f + 10.f});
     label->SetBold(true);
     label->SetOutline(CurrencyArt::kOutline, 5.f);
     GameObject* target = GameObject::Create<RectTransform>("Target", free->transform());
     PopupLayout::Place(target, {1.f, 1.f}, {0.f, 0.f});
-    free->AddComponent<Game::BoosterAttack>(target->transform(), Hand(free));
+    free->AddComponent<Game::BoosterAttack>(target->transform(), PointingHand(free));
 }
 
 }  // namespace Content

@@ -4,8 +4,10 @@
 
 #include "engine/automation/AutomationDump.h"
 #include "engine/core/SceneManager.h"
+#include "game/core/data/DataSettings.h"
 #include "game/field/character/CharacterPriceManager.h"
 #include "game/field/hint/FieldMergeHint.h"
+#include "game/meta/tutorial/Tutorial.h"
 
 namespace Content {
 
@@ -20,11 +22,23 @@ void HomeDump::Awake() {
         const auto* hint = Engine::SceneManager::FindObjectOfType<Game::FieldMergeHint>();
         return hint ? nlohmann::json(hint->hints()) : nlohmann::json::array();
     });
+    _tutorialSection = Engine::AutomationDump::AddSection("tutorial", [] {
+        const Game::Tutorial* tutorial = Game::Tutorial::instance();
+        return tutorial && !tutorial->current().empty() ? nlohmann::json(tutorial->current()) : nlohmann::json();
+    });
+    _settingsSection = Engine::AutomationDump::AddSection("settings", [] {
+        using Game::DataSettings;
+        return nlohmann::json{{"music", DataSettings::musicVolume().value()},
+                              {"sound", DataSettings::soundVolume().value()},
+                              {"vibration", DataSettings::vibration().value()}};
+    });
 }
 
 void HomeDump::OnDestroy() {
     Engine::AutomationDump::RemoveSection(_pricesSection);
     Engine::AutomationDump::RemoveSection(_hintsSection);
+    Engine::AutomationDump::RemoveSection(_tutorialSection);
+    Engine::AutomationDump::RemoveSection(_settingsSection);
 }
 
 }  // namespace Content

@@ -5,7 +5,8 @@
 namespace Content {
 
 // Lives with the home screen: while it does, the automation dump carries the unit prices as
-// "prices" and the slots showing a merge hint as "hints".
+// "prices", the slots showing a merge hint as "hints", the tutorial step or home hint showing as
+// "tutorial" (null when none) and the saved switches of the settings popup as "settings".
 class HomeDump : public Engine::Component {
 protected:
     void Awake() override;
@@ -14,6 +15,8 @@ protected:
 private:
     int _pricesSection = 0;
     int _hintsSection = 0;
+    int _tutorialSection = 0;
+    int _settingsSection = 0;
 };
 
 }  // namespace Content

@@ -6,7 +6,9 @@
 #include "content/economy/CurrencyTemplates.h"
 #include "content/home/HomeDump.h"
 #include "content/home/NewCharacterPopupTemplate.h"
+#include "content/home/SettingsPopupTemplate.h"
 #include "content/popup/PopupLayout.h"
+#include "content/tutorial/TutorialTemplates.h"
 #include "engine/audio/AudioLibrary.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -23,6 +25,10 @@
 #include "game/meta/home/Home.h"
 #include "game/meta/home/HomeNewCharacter.h"
 #include "game/meta/home/HomeSpawn.h"
+#include "game/meta/tutorial/Tutorial.h"
+#include "game/meta/tutorial/TutorialFocusItem.h"
+#include "game/meta/tutorial/TutorialLevel1.h"
+#include "game/meta/tutorial/TutorialLevel2.h"
 #include "game/ui/audio/GameBGM.h"
 #include "game/ui/audio/UIButtonSfx.h"
 #include "game/ui/canvas/UICanvas.h"
@@ -82,7 +88,7 @@ Quorix::Sdk::UIButtonAdsReward* AdsButton(Transform* parent, const std::string& 
     return button;
 }
 
-void BuildSpawn(Transform* panel, Game::FieldManager* field) {
+Game::HomeSpawn* BuildSpawn(Transform* panel, Game::FieldManager* field) {
     GameObject* go = GameObject::Create<RectTransform>("HomeSpawn", panel);
     RectTransform::From(go->transform())->Stretch();
     GameObject* ranged = BottomButton(go->transform(), "BtnRanged", kBuy, -250.f);
@@ -113,6 +119,7 @@ void BuildSpawn(Transform* panel, Game::FieldManager* field) {
     spawn->SetBtnRangedAdsExtra(adsExtra, &adsExtra->eventReward);
     spawn->SetTxtRangedAds(adsGrant, adsExtraGrant);
     spawn->SetField(field);
+    return spawn;
 }
 
 void BuildLevel(Transform* panel) {
@@ -140,6 +147,25 @@ void BuildRewardDrop(Transform* panel) {
         RectTransform::From(drop->transform())->SetAnchoredPosition({0.f, kRewardDropY});
 }
 
+// The level tutorials and the home hints. The hint controls of missions, gift box and shop are not on
+// this screen yet, so their hints stay queued until a screen that has them hands them over.
+void BuildTutorial(GameObject* home, Button* battle, Game::HomeSpawn* spawn, Game::FieldManager* field) {
+    GameObject* go = GameObject::Create("Tutorial", home->transform());
+    GameObject* level1 = GameObject::Create("TutorialLv1", go->transform());
+    GameObject* level2 = GameObject::Create("TutorialLv2", go->transform());
+    for (Game::TutorialLevel* level : {static_cast<Game::TutorialLevel*>(level1->AddComponent<Game::TutorialLevel1>()),
+                                       static_cast<Game::TutorialLevel*>(level2->AddComponent<Game::TutorialLevel2>())}) {
+        level->SetBtnBattle(battle);
+        level->SetHomeSpawn(spawn);
+        level->SetField(field);
+    }
+    auto* tutorial = go->AddComponent<Game::Tutorial>();
+    tutorial->SetTutorialLevels(level1, level2);
+    tutorial->SetTemplates(TutorialTemplates::s_cover, TutorialTemplates::s_tap, TutorialTemplates::s_swipe,
+                           TutorialTemplates::s_focus);
+    go->AddComponent<Game::TutorialFocusItem>()->SetTutorial(tutorial);
+}
+
 void BuildPanel(GameObject& root, Transform* canvas, Game::FieldManager* field) {
     GameObject* go = GameObject::Create<RectTransform>("Home", canvas);
     go->Hold();
@@ -150,9 +176,11 @@ void BuildPanel(GameObject& root, Transform* canvas, Game::FieldManager* field) 
     auto* group = panel->AddComponent<Game::UIGroup>();
 
     BuildLevel(panel->transform());
-    BuildSpawn(panel->transform(), field);
+    SettingsPopupTemplate::BuildGear(panel->transform());
+    Game::HomeSpawn* spawn = BuildSpawn(panel->transform(), field);
     GameObject* battle = BottomButton(panel->transform(), "BtnBattle", kBattle, 250.f);
     Caption(battle, "BATTLE", {}, 64)->SetColor(Color::white());
+    BuildTutorial(go, battle->GetComponent<Button>(), spawn, field);
 
     auto* home = go->AddComponent<Game::Home>();
     home->SetUIGroup(group);
@@ -180,6 +208,8 @@ void BuildMusic(GameObject& root) {
 void HomeScreen::Register() {
     RegisterCurrencyTemplates();
     NewCharacterPopupTemplate::Register();
+    SettingsPopupTemplate::Register();
+    TutorialTemplates::Register();
 }
 
 void HomeScreen::Build(GameObject& root) {

@@ -15,6 +15,18 @@ RectTransform* Place(GameObject* go, Vector2 size, Vector2 offset) {
     return rt;
 }
 
+Image* Shape(GameObject* parent, const char* name, Image::Shape shape, Color color, Vector2 size, Vector2 offset,
+             float degrees, float corner) {
+    GameObject* go = GameObject::Create<RectTransform>(name, parent->transform());
+    Place(go, size, offset);
+    go->transform()->SetLocalEulerAngles({0.f, 0.f, degrees});
+    auto* image = go->AddComponent<Image>();
+    image->SetShape(shape, corner);
+    image->SetColor(color);
+    image->SetRaycastTarget(false);
+    return image;
+}
+
 GameObject* Panel(GameObject& templateRoot, const std::string& name, Vector2 size) {
     GameObject* panel = GameObject::Create<RectTransform>(name, templateRoot.transform());
     Place(panel, size);

@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/core/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 
 namespace Content::PopupLayout {
@@ -24,6 +25,10 @@ Engine::RectTransform* Place(Engine::GameObject* go, Engine::Vector2 size, Engin
 // The popup object of a template: a rounded panel of `size` in the middle of the screen, with the
 // CanvasGroup a popup needs. Named after its controller.
 Engine::GameObject* Panel(Engine::GameObject& templateRoot, const std::string& name, Engine::Vector2 size);
+
+// A plain shape that ignores touches: one piece of a procedural drawing.
+Engine::Image* Shape(Engine::GameObject* parent, const char* name, Engine::Image::Shape shape, Engine::Color color,
+                     Engine::Vector2 size, Engine::Vector2 offset = {}, float degrees = 0.f, float corner = 0.f);
 
 Engine::Text* Label(Engine::GameObject* parent, const std::string& name, const std::string& text,
                     int fontSize, Engine::Vector2 size, Engine::Vector2 offset);
