@@ -7,6 +7,7 @@
 #include "game/core/data/DataSettings.h"
 #include "game/field/character/CharacterPriceManager.h"
 #include "game/field/hint/FieldMergeHint.h"
+#include "game/meta/idle/IdleCharacterPool.h"
 #include "game/meta/tutorial/Tutorial.h"
 
 namespace Content {
@@ -26,6 +27,8 @@ void HomeDump::Awake() {
         const Game::Tutorial* tutorial = Game::Tutorial::instance();
         return tutorial && !tutorial->current().empty() ? nlohmann::json(tutorial->current()) : nlohmann::json();
     });
+    _wanderersSection = Engine::AutomationDump::AddSection(
+        "wanderers", [] { return nlohmann::json(Game::IdleCharacterPool::ActiveCount()); });
     _settingsSection = Engine::AutomationDump::AddSection("settings", [] {
         using Game::DataSettings;
         return nlohmann::json{{"music", DataSettings::musicVolume().value()},
@@ -39,6 +42,7 @@ void HomeDump::OnDestroy() {
     Engine::AutomationDump::RemoveSection(_hintsSection);
     Engine::AutomationDump::RemoveSection(_tutorialSection);
     Engine::AutomationDump::RemoveSection(_settingsSection);
+    Engine::AutomationDump::RemoveSection(_wanderersSection);
 }
 
 }  // namespace Content

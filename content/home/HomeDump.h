@@ -6,7 +6,8 @@ namespace Content {
 
 // Lives with the home screen: while it does, the automation dump carries the unit prices as
 // "prices", the slots showing a merge hint as "hints", the tutorial step or home hint showing as
-// "tutorial" (null when none) and the saved switches of the settings popup as "settings".
+// "tutorial" (null when none), the wanderers on screen as "wanderers" and the saved switches of the
+// settings popup as "settings".
 class HomeDump : public Engine::Component {
 protected:
     void Awake() override;
@@ -17,6 +18,7 @@ private:
     int _hintsSection = 0;
     int _tutorialSection = 0;
     int _settingsSection = 0;
+    int _wanderersSection = 0;
 };
 
 }  // namespace Content

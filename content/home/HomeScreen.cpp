@@ -9,6 +9,7 @@
 #include "content/home/SettingsPopupTemplate.h"
 #include "content/popup/PopupLayout.h"
 #include "content/tutorial/TutorialTemplates.h"
+#include "content/units/UnitCatalogue.h"
 #include "engine/audio/AudioLibrary.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -25,6 +26,8 @@
 #include "game/meta/home/Home.h"
 #include "game/meta/home/HomeNewCharacter.h"
 #include "game/meta/home/HomeSpawn.h"
+#include "game/meta/idle/IdleCharacterPool.h"
+#include "game/meta/idle/IdleManager.h"
 #include "game/meta/tutorial/Tutorial.h"
 #include "game/meta/tutorial/TutorialFocusItem.h"
 #include "game/meta/tutorial/TutorialLevel1.h"
@@ -53,6 +56,12 @@ constexpr Vector2 kLevelCorner{-44.f, -44.f};
 // The reward bubble drifts over the path between the two grids.
 constexpr float kRewardDropY = -150.f;
 constexpr float kMusicVolume = 0.6f;
+// The wanderers' edges in the world: above the view, beside it, and the path between the grids.
+constexpr const char* kWanderer = "IdleCharacter";
+constexpr int kWandererCopies = 20;
+constexpr float kWanderTop = 10.2f;
+constexpr float kWanderBottom = -1.7f;
+constexpr float kWanderSide = 6.2f;
 
 // A button face anchored to the bottom of the screen, with the press sound.
 GameObject* BottomButton(Transform* parent, const std::string& name, Color color, float x) {
@@ -192,6 +201,30 @@ void BuildPanel(GameObject& root, Transform* canvas, Game::FieldManager* field) 
     root.AddComponent<HomeDump>();
 }
 
+// Enemies wander over the enemy half for the archers to shoot at: they enter above the view or at
+// its sides and turn at the path between the grids, never walking onto the player's units.
+void BuildWanderers(GameObject& root) {
+    using Points = Game::IdleManager::Points;
+    Points top, bottom, left, right;
+    for (float x : {-4.f, -2.f, 0.f, 2.f, 4.f}) {
+        top.push_back({x, kWanderTop, 0.f});
+        bottom.push_back({x, kWanderBottom, 0.f});
+    }
+    for (float y : {0.f, 2.f, 4.f, 6.f, 8.f}) {
+        left.push_back({-kWanderSide, y, 0.f});
+        right.push_back({kWanderSide, y, 0.f});
+    }
+    GameObject* go = GameObject::Create("IdleManager", root.transform());
+    go->Hold();
+    go->AddComponent<Game::IdleManager>()->SetPoints(std::move(top), std::move(bottom), std::move(left),
+                                                     std::move(right));
+    go->Release();
+    GameObject* pool = GameObject::Create("IdleCharacterPool", root.transform());
+    pool->Hold();
+    pool->AddComponent<Game::IdleCharacterPool>()->SetTemplate(kWanderer, kWandererCopies);
+    pool->Release();
+}
+
 void BuildMusic(GameObject& root) {
     Quorix::Framework::AudioConfig music;
     music.SetClip(AudioLibrary::Load("music_home"));
@@ -210,6 +243,7 @@ void HomeScreen::Register() {
     NewCharacterPopupTemplate::Register();
     SettingsPopupTemplate::Register();
     TutorialTemplates::Register();
+    UnitCatalogue::RegisterWanderer(kWanderer);
 }
 
 void HomeScreen::Build(GameObject& root) {
@@ -225,6 +259,7 @@ void HomeScreen::Build(GameObject& root) {
     field->gameObject()->AddComponent<Game::FieldMergeHint>();
     BuildPanel(root, canvas, field->gameObject()->GetComponent<Game::FieldManager>());
     Game::UITemplate::Instantiate("CurrencyBarCanvas", root.transform());
+    BuildWanderers(root);
     BuildMusic(root);
 }
 

@@ -95,12 +95,13 @@ protected:
     void OnTriggerEnter2D(Engine::Collider2D& other) override;
 
     virtual void Health_EventDie();
+    // Its side's layer and tag.
+    void ApplyLayer();
+    void SetColliderEnabled(bool enabled);
 
 private:
     // Once, before the first frame or the first StartChase.
     void Initialize();
-    void ApplyLayer();
-    void SetColliderEnabled(bool enabled);
     // The unit's health when it can be hit (its hit clip then plays); nullptr for the dead.
     CharacterHealth* BeginHit();
     void ShowNumber(float damage);
