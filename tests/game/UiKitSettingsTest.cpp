@@ -137,7 +137,9 @@ TEST_F(UiKitSettingsTest, CountdownsShowTheirFormatRoundedUp) {
         ms->Construct(c.time);
         const std::string name = std::to_string(c.time) + " s";
         EXPECT_EQ(hms->text()->gameObject()->activeSelf(), c.hms != nullptr) << name;
-        if (c.hms) EXPECT_EQ(hms->text()->text(), c.hms) << name;
+        if (c.hms) {
+            EXPECT_EQ(hms->text()->text(), c.hms) << name;
+        }
         EXPECT_EQ(ms->text()->text(), c.ms) << name;
         EXPECT_EQ(ms->enabled(), c.time > 0.f) << name << ": only a positive time runs";
         GameObject::DestroyImmediate(hms->gameObject());

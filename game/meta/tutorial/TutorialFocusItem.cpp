@@ -126,6 +126,8 @@ void TutorialFocusItem::StaticBus_TutorialFocusStop(const EventTutorialFocusStop
     TutorialFocus* focus = tutorial ? tutorial->focus() : nullptr;
     if (focus && focus->IsFocus()) {
         DoneFlag(_now).SetValue(true);
+        // Asked for at once: a hint the player pressed must not come back after a crash.
+        DataTutorial::Save();
         focus->StopFocus();
     }
     if (tutorial) tutorial->SetCurrent("");
