@@ -59,11 +59,8 @@ void TutorialLevel::Start() {
         spawn->SetupForTutorial();
         _btnRanged = spawn->btnRanged();
     }
-    // Only the buy step sells, and for free: the lesson never waits on the player's coins.
-    if (UIButtonCurrencyPurchase* ranged = _btnRanged.get()) {
+    if (UIButtonCurrencyPurchase* ranged = _btnRanged.get())
         ranged->eventPurchase.Subscribe(this, &TutorialLevel::BtnRanged_EventPurchase);
-        ranged->Construct(CurrencyType::Coin, 0.f);
-    }
     ShowSpawnButton(false);
     if (Engine::Button* battle = _btnBattle.get()) battle->SetInteractable(false);
     StaticBus<EventFieldChanged>::Subscribe(this, &TutorialLevel::StaticBus_FieldChanged);
@@ -108,6 +105,10 @@ void TutorialLevel::Enter(Step step) {
     _step = step;
     _merged = false;
     ShowSpawnButton(step == Step::Buy);
+    // Only the buy step sells, and for free: the lesson never waits on the player's coins. Priced
+    // here, after every first frame, so the spawn panel's own pricing comes before it.
+    if (UIButtonCurrencyPurchase* ranged = _btnRanged.get(); ranged && step == Step::Buy)
+        ranged->Construct(CurrencyType::Coin, 0.f);
     if (step == Step::Battle)
         if (Engine::Button* battle = _btnBattle.get()) battle->SetInteractable(true);
     if (Tutorial* tutorial = _tutorial.get())
