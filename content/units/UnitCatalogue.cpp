@@ -33,10 +33,10 @@
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/core/RectTransform.h"
 #include "game/battle/character/Character.h"
-#include "game/meta/idle/IdleCharacter.h"
 #include "game/battle/character/CharacterRenderer.h"
 #include "game/core/pool/GamePoolItem.h"
 #include "game/field/character/CharacterGUI.h"
+#include "game/meta/idle/IdleCharacter.h"
 
 namespace Content {
 namespace {

@@ -9,24 +9,8 @@ void TutorialFocus::Awake() { SetMargin(0.f); }
 
 void TutorialFocus::OnDestroy() { _tween.Kill(); }
 
-void TutorialFocus::Focus(Engine::RectTransform* target) {
-    _target = target;
-    _focusByPosition = false;
-    cachedGameObject()->SetActive(true);
-    cachedTransform()->SetAsLastSibling();
-    cachedTransform()->SetLocalScale({1.f, 1.f, 1.f});
-    if (target) {
-        const Engine::Rect r = target->canvasRect();
-        if (auto* rect = Engine::RectTransform::From(cachedTransform())) rect->SetSizeDelta({r.width, r.height});
-        Place(r.center());
-    }
-    Construct();
-}
-
 void TutorialFocus::Focus(Engine::Vector2 canvasPoint, Engine::Vector2 size) {
-    _target = nullptr;
     _posTarget = canvasPoint;
-    _focusByPosition = true;
     cachedGameObject()->SetActive(true);
     cachedTransform()->SetAsLastSibling();
     cachedTransform()->SetLocalScale({1.f, 1.f, 1.f});
@@ -51,13 +35,8 @@ void TutorialFocus::Construct() {
                  .SetUpdate(true);
 }
 
-void TutorialFocus::LateUpdate() {
-    if (_focusByPosition) {
-        Place(_posTarget);
-    } else if (const Engine::RectTransform* target = _target.get()) {
-        Place(target->canvasRect().center());
-    }
-}
+// Held in place every frame: a parent layout may move it.
+void TutorialFocus::LateUpdate() { Place(_posTarget); }
 
 void TutorialFocus::Place(Engine::Vector2 canvasPoint) {
     auto* rect = Engine::RectTransform::From(cachedTransform());

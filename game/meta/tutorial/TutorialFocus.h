@@ -9,8 +9,8 @@
 
 namespace Game {
 
-// The highlight frame of the home hints: it closes in from a wide margin onto a control, either
-// following the control as it moves or fixed at a point of the canvas.
+// The highlight frame of the home hints: it closes in from a wide margin onto a control, held at the
+// control's point of the canvas.
 class TutorialFocus : public Quorix::Framework::CachedComponent {
 public:
     // Authored in the template, before the component wakes: the frame whose margins animate.
@@ -20,8 +20,6 @@ public:
         _duration = duration;
     }
 
-    // Frames `target` and follows it, its own size.
-    void Focus(Engine::RectTransform* target);
     // Frames a fixed canvas point (top-left origin, y down) with `size`.
     void Focus(Engine::Vector2 canvasPoint, Engine::Vector2 size);
     void StopFocus();
@@ -44,8 +42,6 @@ private:
     float _duration = 0.3f;
     Engine::Ease _ease = Engine::Ease::OutSine;
     Engine::Vector2 _posTarget;
-    Engine::Ref<Engine::RectTransform> _target;
-    bool _focusByPosition = false;
     float _margin = 0.f;
     Engine::Tween _tween;
 };
