@@ -119,7 +119,7 @@ TEST_F(IdleWanderersTest, AHitStopsAWandererEveryHitCountsAndItsDeathPaysNothing
 
     const float coins = Game::DataCurrency::coin().value();
     wanderer->TakeDamage(shooter, false);
-    wanderer->TakeDamage(shooter, false);
+    wanderer->TakeDamage(4.f, true, false);  // a pyromancer's burn pays nothing either
     EXPECT_LE(wanderer->health()->Health(), 0.f) << "later hits count until it falls";
     EXPECT_EQ(manager->count(), 0);
     EXPECT_EQ(Game::DataCurrency::coin().value(), coins) << "wanderers pay nothing";

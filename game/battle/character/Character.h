@@ -69,7 +69,7 @@ public:
     // A hit by a unit (`config` is the attacker's): armour applies, at least 1.
     virtual void TakeDamage(const CharacterConfig& config, bool isTrueDame);
     // A fixed amount (flame, blasts, boosters); an enemy burnt by a flame shows its flame-hit effect.
-    void TakeDamage(float damage, bool isFlame, bool isTrueDame);
+    virtual void TakeDamage(float damage, bool isFlame, bool isTrueDame);
     // One-shot heal of `percent` x max health.
     void Heal(float percent);
     void Healer(const EventHealingEnemies& e);

@@ -74,15 +74,20 @@ void IdleCharacter::Update() {
     if (Engine::Vector3::Distance(self->position(), _targetPoint) <= _turnDirDistance) GetDirection(false);
 }
 
-void IdleCharacter::TakeDamage(const CharacterConfig& config, bool) {
+void IdleCharacter::TakeDamage(const CharacterConfig& config, bool) { Hit(config.attackDamageFinal()); }
+
+void IdleCharacter::TakeDamage(float damage, bool, bool) { Hit(damage); }
+
+void IdleCharacter::Hit(float damage) {
     CharacterHealth* own = health();
     // The dead take nothing. A wanderer that shrugged later hits off would stand for ever as the
-    // archers' nearest target and soak up every arrow, so each hit counts until it falls.
+    // archers' nearest target and soak up every arrow, so each hit counts until it falls. Nothing
+    // is paid for it.
     if (!own || own->Health() <= 0.f) return;
     // It stops where the first hit finds it.
     _state = IdleCharacterState::Die;
     if (CharacterAnimation* animation = anim()) animation->PlayHit();
-    own->TakeDamage(config.attackDamageFinal(), false);
+    own->TakeDamage(damage, false);
     VibrationManager::PlayHit();
 }
 

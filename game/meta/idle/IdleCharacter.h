@@ -46,6 +46,8 @@ public:
     void ClearEvent() { eventIdleCharacterDie.Clear(); }
 
     void TakeDamage(const CharacterConfig& config, bool isTrueDamage) override;
+    // A flame's burn counts like a hit.
+    void TakeDamage(float damage, bool isFlame, bool isTrueDamage) override;
 
 protected:
     void Awake() override;
@@ -56,6 +58,8 @@ protected:
     void Health_EventDie() override;
 
 private:
+    // Stops it where it stands and takes `damage` off its health (armour applies); nothing once dead.
+    void Hit(float damage);
     void StaticBus_BattleIdleClean(const EventBattleIdleClean&);
 
     IdleCharacterState _state = IdleCharacterState::Alive;
