@@ -14,9 +14,16 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/RawImage.h"
 #include "engine/ui/graphics/Text.h"
+#include "engine/app/Application.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "framework/audio/AudioConfig.h"
+#include "framework/audio/AudioScript.h"
 #include "game/battle/wave/BackgroundScroll.h"
+#include "game/core/boot/GameMasterInit.h"
 #include "game/core/data/DataSettings.h"
 #include "game/ui/animation/UIImageAnimation.h"
+#include "game/ui/audio/GameBGM.h"
 #include "game/ui/label/UITextTimeCountdownHMS.h"
 #include "game/ui/label/UITextTimeCountdownMS.h"
 #include "game/ui/settings/SettingsToggleMusic.h"
@@ -117,6 +124,25 @@ TEST_F(UiKitSettingsTest, ASwitchedOffMusicStaysOffAfterARestart) {
     Frame();
     Restart();
     EXPECT_EQ(DataSettings::musicVolume().value(), 0.f);
+}
+
+TEST_F(UiKitSettingsTest, TheMusicSwitchSilencesThePlayingHomeMusicAtOnce) {
+    Engine::Application::SetHeadless(true);  // silent audio that keeps its volumes
+    DataSettings::musicVolume().SetValue(0.5f);
+    Game::GameMasterInit::InitSettings();
+    Quorix::Framework::AudioConfig music;
+    music.SetClip(Engine::AudioClip::Silent("music", 2.f));
+    music.SetType(Quorix::Framework::AudioType::Music);
+    Engine::GameObject::Create("GameBGM")->AddComponent<Game::GameBGM>()->SetBgmHome(music);
+    auto* toggle = Toggle<Game::SettingsToggleMusic>();
+    Frame();
+    ASSERT_NE(Game::GameBGM::asBGM(), nullptr);
+    const Engine::AudioSource* source = Game::GameBGM::asBGM()->audioSource();
+    EXPECT_FLOAT_EQ(source->volume(), 0.5f);
+    toggle->button()->onClick().Invoke();
+    EXPECT_FLOAT_EQ(source->volume(), 0.f) << "silent in the same frame";
+    toggle->button()->onClick().Invoke();
+    EXPECT_FLOAT_EQ(source->volume(), 1.f) << "on again is full volume, not the half it was";
 }
 
 TEST_F(UiKitSettingsTest, CountdownsShowTheirFormatRoundedUp) {
