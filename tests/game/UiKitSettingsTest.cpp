@@ -223,6 +223,8 @@ TEST_F(UiKitSettingsTest, ImageAnimationPlaysItsFramesInTheLoopKindAndRestartsWh
     const Case cases[] = {
         {"restart twice", 2, Engine::LoopType::Restart, {1, 2, 0, 1, 2, 2, 2}},
         {"for ever", -1, Engine::LoopType::Restart, {1, 2, 0, 1, 2, 0, 1}},
+        {"yoyo twice: back down to the first", 2, Engine::LoopType::Yoyo, {1, 2, 2, 1, 0, 0, 0}},
+        {"incremental twice: on through the frames", 2, Engine::LoopType::Incremental, {1, 2, 0, 1, 2, 2, 2}},
     };
     std::vector<std::shared_ptr<const Engine::Texture>> pictures{Picture(1, 1), Picture(2, 2), Picture(3, 3)};
     for (const Case& c : cases) {

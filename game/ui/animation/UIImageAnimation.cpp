@@ -1,6 +1,7 @@
 #include "game/ui/animation/UIImageAnimation.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -12,17 +13,26 @@ void UIImageAnimation::Awake() {
     _image = GetComponent<Engine::RawImage>();
     if (!_image) Engine::Log::Error("UIImageAnimation: '" + name() + "' has no raw image");
     if (_frames.empty() || _fps <= 0) return;
+    // One pass runs a position from 0 to the frame count; frame i shows while the position is in
+    // (i, i + 1]. Played backwards (yoyo) the frames come back in reverse down to the first, and an
+    // incremental loop counts on through the frames again.
+    const float count = float(_frames.size());
     _sequence = Engine::Tweens::NewSequence();
-    const float pause = 1.f / float(_fps);
-    for (int i = 0; i < int(_frames.size()); ++i) {
-        _sequence.AppendCallback([this, i] { SetFrame(i); });
-        _sequence.AppendInterval(pause);
-    }
+    _sequence.Append(Engine::Tweens::To([this] { return _position; },
+                                        [this](float position) {
+                                            _position = position;
+                                            const int n = int(_frames.size());
+                                            const int i = position <= 0.f ? 0 : int(std::ceil(position)) - 1;
+                                            SetFrame(i % n);
+                                        },
+                                        count, count / float(_fps))
+                         .SetEase(Engine::Ease::Linear));
     _sequence.SetLoops(_loopCount, _loopType).SetAutoKill(false).Pause();
 }
 
 void UIImageAnimation::OnEnable() {
     if (!_sequence.IsActive()) return;
+    _position = 0.f;
     SetFrame(0);
     _sequence.Restart();
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Texture.h"
 #include "engine/tween/Sequence.h"
+#include "engine/tween/ease/Ease.h"
 #include "engine/tween/TweenTypes.h"
 #include "engine/ui/graphics/RawImage.h"
 #include "framework/core/CachedComponent.h"
@@ -46,6 +47,7 @@ private:
     Engine::LoopType _loopType = Engine::LoopType::Restart;
     Engine::Ref<Engine::RawImage> _image;
     Engine::Sequence _sequence;
+    float _position = 0.f;
     int _frame = -1;
 };
 
