@@ -3,6 +3,7 @@
 #include "content/battle/BattleArenaScene.h"
 #include "content/demo/AdsDemo.h"
 #include "content/demo/BattleResultDemo.h"
+#include "content/demo/RewardPopupDemo.h"
 #include "content/demo/BattleScreenDemo.h"
 #include "content/demo/DemoScene.h"
 #include "content/demo/PopupDemoScene.h"
@@ -24,6 +25,7 @@ void RegisterAll() {
     RegisterBattleArenaScene();
     BattleResultPopupTemplate::Register();
     BattleResultDemo::Register();
+    RewardPopupDemo::Register();
     BattleScreenDemo::Register();
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/battle/BoosterArt.h"
 #include "content/economy/CurrencyArt.h"
 #include "content/popup/PointingHand.h"
 #include "content/popup/PopupLayout.h"
@@ -18,6 +19,8 @@ namespace {
 
 using namespace Engine;
 using Game::BoosterType;
+using BoosterArt::Icon;
+using BoosterArt::Piece;
 
 constexpr Vector2 kButton{170.f, 170.f};
 constexpr float kSpacing = 196.f;
@@ -42,40 +45,8 @@ constexpr Kind kKinds[] = {
     {BoosterType::KnockBack, "BtnBoosterKnockBack", 703},
 };
 
-// Each icon from a few shapes, so the kinds tell apart at a glance.
-void Icon(GameObject* icon, BoosterType type) {
-    using S = Image::Shape;
-    switch (type) {
-        case BoosterType::AttackSpeed:  // a lightning bolt
-            PopupLayout::Shape(icon, "Upper", S::Rect, {1.f, 0.85f, 0.2f, 1.f}, {26.f, 70.f}, {8.f, 22.f}, -25.f);
-            PopupLayout::Shape(icon, "Lower", S::Rect, {1.f, 0.85f, 0.2f, 1.f}, {26.f, 70.f}, {-8.f, -22.f}, -25.f);
-            PopupLayout::Shape(icon, "Middle", S::Rect, {1.f, 0.85f, 0.2f, 1.f}, {50.f, 18.f}, {0.f, 0.f}, -25.f);
-            break;
-        case BoosterType::Healing:  // a red cross on a white disc
-            PopupLayout::Shape(icon, "Disc", S::Circle, Color::white(), {100.f, 100.f});
-            PopupLayout::Shape(icon, "Across", S::Rect, {0.9f, 0.2f, 0.25f, 1.f}, {66.f, 22.f});
-            PopupLayout::Shape(icon, "Down", S::Rect, {0.9f, 0.2f, 0.25f, 1.f}, {22.f, 66.f});
-            break;
-        case BoosterType::Rocket:  // a tilted rocket with a red nose and a flame
-            PopupLayout::Shape(icon, "Flame", S::Circle, {1.f, 0.6f, 0.15f, 1.f}, {30.f, 30.f}, {-30.f, -30.f});
-            PopupLayout::Shape(icon, "Hull", S::RoundedRect, {0.85f, 0.88f, 0.92f, 1.f}, {34.f, 90.f}, {0.f, 0.f}, -45.f, 14.f);
-            PopupLayout::Shape(icon, "Nose", S::Circle, {0.9f, 0.2f, 0.25f, 1.f}, {34.f, 34.f}, {26.f, 26.f});
-            break;
-        case BoosterType::Ice:  // a snowflake
-            for (int i = 0; i < 3; ++i)
-                PopupLayout::Shape(icon, "Arm", S::RoundedRect, {0.6f, 0.9f, 1.f, 1.f}, {16.f, 100.f}, {}, 60.f * float(i), 6.f);
-            PopupLayout::Shape(icon, "Core", S::Circle, Color::white(), {30.f, 30.f});
-            break;
-        case BoosterType::KnockBack:  // a rising wave of three bars
-            for (int i = 0; i < 3; ++i)
-                PopupLayout::Shape(icon, "Wave", S::RoundedRect, {0.55f, 0.75f, 1.f, 1.f - 0.25f * float(i)},
-                      {100.f - 18.f * float(i), 16.f}, {0.f, -28.f + 28.f * float(i)}, 0.f, 8.f);
-            break;
-    }
-}
-
 Text* Badge(GameObject* button, const char* name, Color color, const char* caption, Vector2 offset) {
-    Image* badge = PopupLayout::Shape(button, name, Image::Shape::RoundedRect, color, kBadge, offset, 0.f, 24.f);
+    Image* badge = Piece(button, name, Image::Shape::RoundedRect, color, kBadge, offset, 0.f, 24.f);
     Text* text = PopupLayout::Label(badge->gameObject(), "Text", caption, 36, kBadge, {});
     text->SetBold(true);
     text->SetOutline(CurrencyArt::kOutline, 4.f);
@@ -89,7 +60,7 @@ GameObject* Face(Transform* parent, const char* name, Vector2 size, Vector2 at) 
     auto* rim = go->AddComponent<Image>();
     rim->SetShape(Image::Shape::RoundedRect, size.y * 0.25f);
     rim->SetColor(kRim);
-    PopupLayout::Shape(go, "Face", Image::Shape::RoundedRect, kFace, size - Vector2{12.f, 12.f}, {}, 0.f, size.y * 0.22f);
+    Piece(go, "Face", Image::Shape::RoundedRect, kFace, size - Vector2{12.f, 12.f}, {}, 0.f, size.y * 0.22f);
     auto* button = go->AddComponent<Button>();
     button->SetTargetGraphic(rim);
     go->AddComponent<Quorix::Framework::UIGraphicScale>();
@@ -98,7 +69,7 @@ GameObject* Face(Transform* parent, const char* name, Vector2 size, Vector2 at) 
 
 void BoosterButtonAt(Transform* group, const Kind& kind, float x) {
     GameObject* go = Face(group, kind.name, kButton, {x, kRowY});
-    Icon(PopupLayout::Shape(go, "Icon", Image::Shape::Rect, Color::clear(), {110.f, 110.f})->gameObject(), kind.type);
+    Icon(Piece(go, "Icon", Image::Shape::Rect, Color::clear(), {110.f, 110.f})->gameObject(), kind.type);
     const Vector2 corner{kButton.x * 0.4f, kButton.y * 0.4f};
     Game::BoosterButton::Settings settings;
     settings.type = kind.type;
@@ -117,7 +88,7 @@ void BoosterGroup::Build(Transform* group) {
         BoosterButtonAt(group, kKinds[i], first + kSpacing * float(i));
 
     GameObject* free = Face(group, "BoosterAttack", kFree, kFreeAt);
-    Icon(PopupLayout::Shape(free, "Icon", Image::Shape::Rect, Color::clear(), {120.f, 120.f})->gameObject(),
+    Icon(Piece(free, "Icon", Image::Shape::Rect, Color::clear(), {120.f, 120.f})->gameObject(),
          BoosterType::AttackSpeed);
     Text* label = PopupLayout::Label(free, "Free", "FREE", 38, {kFree.x, 50.f}, {0.f, -kFree.y * 0.5f + 10.f});
     label->SetBold(true);

@@ -7,9 +7,11 @@
 
 #include "content/economy/CurrencyArt.h"
 #include "content/economy/RewardDropTemplate.h"
+#include "content/economy/RewardPopupTemplates.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Templates.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/core/Canvas.h"
 #include "engine/ui/core/CanvasGroup.h"
 #include "engine/ui/core/RectTransform.h"
@@ -18,11 +20,13 @@
 #include "game/economy/bar/CurrencyCoinBar.h"
 #include "game/economy/bar/CurrencyDump.h"
 #include "game/economy/bar/CurrencyGemBar.h"
+#include "game/economy/refill/UIButtonOpenPopupRefill.h"
 #include "game/economy/spread/CurrencyCoinBarSpread.h"
 #include "game/economy/spread/CurrencyGemBarSpread.h"
 #include "game/economy/spread/CurrencySpread.h"
 #include "game/economy/spread/CurrencySpreadConfigCoin.h"
 #include "game/economy/spread/CurrencySpreadConfigGem.h"
+#include "game/ui/audio/UIButtonSfx.h"
 #include "game/ui/notification/UINotificationLink.h"
 #include "services/ui/UINotificationText.h"
 
@@ -49,6 +53,8 @@ constexpr float kCoinBarLeft = 70.f;
 constexpr float kGemBarLeft = 420.f;
 constexpr float kBarIcon = 112.f;
 constexpr float kFlyIcon = 84.f;
+constexpr float kRefillButton = 72.f;
+constexpr Color kRefillFace{0.36f, 0.78f, 0.42f, 1.f};
 constexpr Color kBarFace{0.07f, 0.08f, 0.13f, 0.86f};
 // Dims the screen while icons fly, and keeps taps from reaching what is below until they are in.
 constexpr Color kBackdrop{0.f, 0.f, 0.f, 0.45f};
@@ -158,7 +164,28 @@ void BuildSpread(GameObject& go, const Kind& kind, const Game::CurrencySpreadCon
     spread->SetTextCount(AddLabel(label, 76, kind.labelColor));
 }
 
-// A pill with the currency's icon overhanging its left end and the balance beside it.
+// The "+" at the pill's right end: the refill offer of the pill's currency. The counters draw above
+// the popups, so it is reachable while the shop is open too.
+void BuildRefillButton(GameObject& bar, const Kind& kind) {
+    GameObject* go = GameObject::Create<RectTransform>(std::string("BtnRefill") + kind.name, bar.transform());
+    Rect(go)->SetAnchors({1.f, 0.5f}, {1.f, 0.5f});
+    Rect(go)->SetSizeDelta({kRefillButton, kRefillButton});
+    Rect(go)->SetAnchoredPosition({-kRefillButton * 0.5f - 8.f, 0.f});
+    auto* face = go->AddComponent<Image>();
+    face->SetShape(Image::Shape::Circle);
+    face->SetColor(kRefillFace);
+    go->AddComponent<Button>();
+    go->AddComponent<Game::UIButtonSfx>();
+    GameObject* label = GameObject::Create<RectTransform>("Label", go->transform());
+    Rect(label)->Stretch();
+    AddLabel(label, 60, Color::white())->SetText("+");
+    auto* refill = go->AddComponent<Game::UIButtonOpenPopupRefill>();
+    refill->SetPopup(RewardPopupTemplates::s_refill);
+    refill->SetType(&kind == &kCoin ? Game::CurrencyType::Coin : Game::CurrencyType::Gem);
+}
+
+// A pill with the currency's icon overhanging its left end, the balance beside it and the refill
+// button at its right end.
 template <class TBar, class TSpread>
 void BuildBar(GameObject& go, const Kind& kind) {
     auto* rt = Rect(&go);
@@ -176,7 +203,8 @@ void BuildBar(GameObject& go, const Kind& kind) {
     kind.art(target, kBarIcon);
 
     GameObject* count = GameObject::Create<RectTransform>("TxtCount", go.transform());
-    Rect(count)->Stretch({90.f, 0.f}, {-20.f, 0.f});
+    Rect(count)->Stretch({90.f, 0.f}, {-kRefillButton - 16.f, 0.f});
+    BuildRefillButton(go, kind);
 
     Text* label = AddLabel(count, 56, Color::white());
     label->SetBestFit(true, 32, 56);  // "999.99aa" still fits the pill
@@ -225,6 +253,7 @@ void RegisterCurrencyTemplates() {
     RegisterUi("CurrencyGemBar", &BuildGemBar);
     RegisterUi("CurrencyBarCanvas", &BuildBarCanvas);
     RegisterRewardDropTemplate();
+    RewardPopupTemplates::Register();
 }
 
 }  // namespace Content

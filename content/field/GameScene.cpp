@@ -42,7 +42,6 @@
 #include "game/field/input/Control.h"
 #include "game/field/input/ControlField.h"
 #include "game/field/input/UITouchDetector.h"
-#include "services/ads/game/AdsGameLink.h"
 #include "services/ads/game/AdsHelper.h"
 
 namespace Content {
@@ -53,15 +52,9 @@ using namespace Engine;
 static_assert(Game::FieldBubbleItem::s_adsPlacement ==
               int(Quorix::Sdk::AdsRewardPlacement::Home_Field_Bubble));
 
-// The game's rewarded ads go to the ads facade; a watched one also counts as a watched ad for the
-// missions, as the rewarded-ad buttons do.
+// The game's direct rewarded ads go to the ads facade, which also counts a paid one as watched.
 void ShowRewarded(int placement, Game::AdsRewardLink::RewardCallback onReward) {
-    Quorix::Sdk::AdsHelper::ShowRewarded(
-        [onReward = std::move(onReward)](bool isRewarded) {
-            if (isRewarded) Quorix::Sdk::AdsGameLink::eventAdWatched.Invoke();
-            if (onReward) onReward(isRewarded);
-        },
-        static_cast<Quorix::Sdk::AdsRewardPlacement>(placement));
+    Quorix::Sdk::AdsHelper::ShowRewarded(std::move(onReward), static_cast<Quorix::Sdk::AdsRewardPlacement>(placement));
 }
 
 std::vector<Game::GamePoolConfig> PoolConfigs() {

@@ -5,8 +5,10 @@
 
 #include "content/economy/CurrencyTemplates.h"
 #include "content/home/HomeDump.h"
+#include "content/home/HomeMetaButtons.h"
 #include "content/home/NewCharacterPopupTemplate.h"
 #include "content/home/SettingsPopupTemplate.h"
+#include "content/meta/HomeMetaColumn.h"
 #include "content/popup/PopupLayout.h"
 #include "content/tutorial/TutorialTemplates.h"
 #include "content/units/UnitCatalogue.h"
@@ -156,9 +158,15 @@ void BuildRewardDrop(Transform* panel) {
         RectTransform::From(drop->transform())->SetAnchoredPosition({0.f, kRewardDropY});
 }
 
-// The level tutorials and the home hints. The hint controls of missions, gift box and shop are not on
-// this screen yet, so their hints stay queued until a screen that has them hands them over.
-void BuildTutorial(GameObject* home, Button* battle, Game::HomeSpawn* spawn, Game::FieldManager* field) {
+// The rect of the control at `path` under the panel; nullptr (the hint is then dropped) without one.
+RectTransform* HintTarget(Transform* panel, const char* path) {
+    Transform* found = panel->Find(path);
+    return found ? RectTransform::From(found) : nullptr;
+}
+
+// The level tutorials and the home hints over the mission button, the gift box and the shop button.
+void BuildTutorial(GameObject* home, Transform* panel, Button* battle, Game::HomeSpawn* spawn,
+                   Game::FieldManager* field) {
     GameObject* go = GameObject::Create("Tutorial", home->transform());
     GameObject* level1 = GameObject::Create("TutorialLv1", go->transform());
     GameObject* level2 = GameObject::Create("TutorialLv2", go->transform());
@@ -172,7 +180,10 @@ void BuildTutorial(GameObject* home, Button* battle, Game::HomeSpawn* spawn, Gam
     tutorial->SetTutorialLevels(level1, level2);
     tutorial->SetTemplates(TutorialTemplates::s_cover, TutorialTemplates::s_tap, TutorialTemplates::s_swipe,
                            TutorialTemplates::s_focus);
-    go->AddComponent<Game::TutorialFocusItem>()->SetTutorial(tutorial);
+    auto* hints = go->AddComponent<Game::TutorialFocusItem>();
+    hints->SetTutorial(tutorial);
+    hints->SetTargets(HintTarget(panel, "BtnMission"), HintTarget(panel, "MetaButtons/SlotGiftBox/BtnOpen"),
+                      HintTarget(panel, "BtnShop"));
 }
 
 void BuildPanel(GameObject& root, Transform* canvas, Game::FieldManager* field) {
@@ -189,7 +200,7 @@ void BuildPanel(GameObject& root, Transform* canvas, Game::FieldManager* field) 
     Game::HomeSpawn* spawn = BuildSpawn(panel->transform(), field);
     GameObject* battle = BottomButton(panel->transform(), "BtnBattle", kBattle, 250.f);
     Caption(battle, "BATTLE", {}, 64)->SetColor(Color::white());
-    BuildTutorial(go, battle->GetComponent<Button>(), spawn, field);
+    HomeMetaButtons::Build(panel->transform());
 
     auto* home = go->AddComponent<Game::Home>();
     home->SetUIGroup(group);
@@ -197,6 +208,8 @@ void BuildPanel(GameObject& root, Transform* canvas, Game::FieldManager* field) 
     go->AddComponent<Game::HomeNewCharacter>()->SetNewCharacterPopup(NewCharacterPopupTemplate::s_name);
     go->Release();
     BuildRewardDrop(panel->transform());
+    HomeMetaColumn::Build(root, panel->transform());
+    BuildTutorial(go, panel->transform(), battle->GetComponent<Button>(), spawn, field);
 
     root.AddComponent<HomeDump>();
 }
@@ -241,6 +254,8 @@ void BuildMusic(GameObject& root) {
 void HomeScreen::Register() {
     RegisterCurrencyTemplates();
     NewCharacterPopupTemplate::Register();
+    HomeMetaButtons::Register();
+    HomeMetaColumn::Register();
     SettingsPopupTemplate::Register();
     TutorialTemplates::Register();
     UnitCatalogue::RegisterWanderer(kWanderer);

@@ -1,16 +1,13 @@
 #include "content/home/NewCharacterPopupTemplate.h"
 
 #include "content/popup/PopupLayout.h"
+#include "content/popup/PopupPanel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
-#include "framework/popup/UIPopupBehaviour.h"
-#include "framework/popup/transition/UIPopupTransitionBackground.h"
-#include "framework/popup/transition/UIPopupTransitionFade.h"
-#include "framework/popup/transition/UIPopupTransitionScale.h"
 #include "game/meta/popup/NewCharacterPopup.h"
 #include "services/ads/game/UIButtonAdsReward.h"
 
@@ -27,11 +24,7 @@ constexpr Color kGlow{0.34f, 0.42f, 0.66f, 1.f};
 constexpr float kFigureScale = 2.7f;
 
 void Build(GameObject& root) {
-    GameObject* panel = Panel(root, NewCharacterPopupTemplate::s_name, {860.f, 1060.f});
-    panel->AddComponent<Quorix::Framework::UIPopupBehaviour>();
-    panel->AddComponent<Quorix::Framework::UIPopupTransitionBackground>();
-    panel->AddComponent<Quorix::Framework::UIPopupTransitionScale>();
-    panel->AddComponent<Quorix::Framework::UIPopupTransitionFade>();
+    GameObject* panel = PopupPanel::Scaled(root, NewCharacterPopupTemplate::s_name, {860.f, 1060.f});
     auto* popup = panel->AddComponent<Game::NewCharacterPopup>();
 
     Label(panel, "Title", "NEW UNIT!", 84, {800.f, 110.f}, {0.f, 420.f})->SetBold(true);

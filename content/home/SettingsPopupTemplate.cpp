@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/battle/BoosterArt.h"
 #include "content/popup/PixelArt.h"
 #include "content/popup/PopupLayout.h"
 #include "engine/core/GameObject.h"
@@ -105,9 +106,9 @@ void SettingsPopupTemplate::BuildGear(Transform* panel) {
     face->SetColor(kGearFace);
     // Eight teeth around a wheel with a hole.
     for (int i = 0; i < 4; ++i)
-        Shape(go, "Tooth", Image::Shape::RoundedRect, kGear, {76.f, 18.f}, {}, 45.f * float(i), 6.f);
-    Shape(go, "Wheel", Image::Shape::Circle, kGear, {54.f, 54.f});
-    Shape(go, "Hole", Image::Shape::Circle, kGearFace, {22.f, 22.f});
+        BoosterArt::Piece(go, "Tooth", Image::Shape::RoundedRect, kGear, {76.f, 18.f}, {}, 45.f * float(i), 6.f);
+    BoosterArt::Piece(go, "Wheel", Image::Shape::Circle, kGear, {54.f, 54.f});
+    BoosterArt::Piece(go, "Hole", Image::Shape::Circle, kGearFace, {22.f, 22.f});
     go->AddComponent<Button>()->SetTargetGraphic(face);
     go->AddComponent<Game::UIButtonSfx>();
     go->AddComponent<Quorix::Framework::UIButtonOpenPopup>()->SetPopup(SettingsPopupTemplate::s_name);

@@ -1,3 +1,4 @@
+#include "content/battle/BoosterArt.h"
 #include "content/popup/PointingHand.h"
 
 #include "content/popup/PopupLayout.h"
@@ -20,10 +21,10 @@ GameObject* PointingHand(GameObject* parent) {
     GameObject* shape = GameObject::Create<RectTransform>("Shape", hand->transform());
     PopupLayout::Place(shape, {120.f, 160.f}, {40.f, 110.f});
     using S = Image::Shape;
-    PopupLayout::Shape(shape, "Edge", S::RoundedRect, kHandEdge, {96.f, 96.f}, {0.f, 30.f}, 0.f, 36.f);
-    PopupLayout::Shape(shape, "Palm", S::RoundedRect, kHand, {84.f, 84.f}, {0.f, 30.f}, 0.f, 32.f);
-    PopupLayout::Shape(shape, "FingerEdge", S::RoundedRect, kHandEdge, {38.f, 88.f}, {-20.f, -30.f}, 0.f, 18.f);
-    PopupLayout::Shape(shape, "Finger", S::RoundedRect, kHand, {28.f, 80.f}, {-20.f, -30.f}, 0.f, 14.f);
+    BoosterArt::Piece(shape, "Edge", S::RoundedRect, kHandEdge, {96.f, 96.f}, {0.f, 30.f}, 0.f, 36.f);
+    BoosterArt::Piece(shape, "Palm", S::RoundedRect, kHand, {84.f, 84.f}, {0.f, 30.f}, 0.f, 32.f);
+    BoosterArt::Piece(shape, "FingerEdge", S::RoundedRect, kHandEdge, {38.f, 88.f}, {-20.f, -30.f}, 0.f, 18.f);
+    BoosterArt::Piece(shape, "Finger", S::RoundedRect, kHand, {28.f, 80.f}, {-20.f, -30.f}, 0.f, 14.f);
     return hand;
 }
 

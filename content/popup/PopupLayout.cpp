@@ -2,6 +2,7 @@
 
 #include "engine/ui/core/CanvasGroup.h"
 #include "engine/ui/graphics/Image.h"
+#include "framework/popup/UIPopupBehaviour.h"
 #include "framework/popup/widget/UIGraphicScale.h"
 
 namespace Content::PopupLayout {
@@ -13,18 +14,6 @@ RectTransform* Place(GameObject* go, Vector2 size, Vector2 offset) {
     rt->SetSizeDelta(size);
     rt->SetAnchoredPosition(offset);
     return rt;
-}
-
-Image* Shape(GameObject* parent, const char* name, Image::Shape shape, Color color, Vector2 size, Vector2 offset,
-             float degrees, float corner) {
-    GameObject* go = GameObject::Create<RectTransform>(name, parent->transform());
-    Place(go, size, offset);
-    go->transform()->SetLocalEulerAngles({0.f, 0.f, degrees});
-    auto* image = go->AddComponent<Image>();
-    image->SetShape(shape, corner);
-    image->SetColor(color);
-    image->SetRaycastTarget(false);
-    return image;
 }
 
 GameObject* Panel(GameObject& templateRoot, const std::string& name, Vector2 size) {
@@ -44,6 +33,15 @@ GameObject* Panel(GameObject& templateRoot, const std::string& name, Vector2 siz
     return panel;
 }
 
+Button* CloseButton(GameObject* panel, Vector2 size) {
+    Button* close = PressButton(panel, "BtnClose", "X", kNo, {100.f, 100.f}, {size.x / 2.f - 60.f, size.y / 2.f - 60.f});
+    close->onClick().Add([popup = Ref<Quorix::Framework::UIPopupBehaviour>(
+                              panel->GetComponent<Quorix::Framework::UIPopupBehaviour>())] {
+        if (auto* live = popup.get()) live->Close();
+    });
+    return close;
+}
+
 Text* Label(GameObject* parent, const std::string& name, const std::string& text, int fontSize, Vector2 size,
             Vector2 offset) {
     GameObject* go = GameObject::Create<RectTransform>(name, parent->transform());
@@ -55,6 +53,16 @@ Text* Label(GameObject* parent, const std::string& name, const std::string& text
     label->SetAlignment(TextAnchor::MiddleCenter);
     label->SetRaycastTarget(false);
     return label;
+}
+
+Image* Fill(GameObject* parent, const std::string& name, Color color, Vector2 size, Vector2 offset, float cornerRadius) {
+    GameObject* go = GameObject::Create<RectTransform>(name, parent->transform());
+    Place(go, size, offset);
+    auto* image = go->AddComponent<Image>();
+    image->SetShape(Image::Shape::RoundedRect, cornerRadius);
+    image->SetColor(color);
+    image->SetRaycastTarget(false);
+    return image;
 }
 
 Button* PressButton(GameObject* parent, const std::string& name, const std::string& caption, Color color,

@@ -26,12 +26,15 @@ Engine::RectTransform* Place(Engine::GameObject* go, Engine::Vector2 size, Engin
 // CanvasGroup a popup needs. Named after its controller.
 Engine::GameObject* Panel(Engine::GameObject& templateRoot, const std::string& name, Engine::Vector2 size);
 
-// A plain shape that ignores touches: one piece of a procedural drawing.
-Engine::Image* Shape(Engine::GameObject* parent, const char* name, Engine::Image::Shape shape, Engine::Color color,
-                     Engine::Vector2 size, Engine::Vector2 offset = {}, float degrees = 0.f, float corner = 0.f);
+// The "X" in the top-right corner of a popup panel of `size`; a press closes the popup.
+Engine::Button* CloseButton(Engine::GameObject* panel, Engine::Vector2 size);
 
 Engine::Text* Label(Engine::GameObject* parent, const std::string& name, const std::string& text,
                     int fontSize, Engine::Vector2 size, Engine::Vector2 offset);
+
+// A rounded rectangle of `color` that takes no taps: a tile's face, a badge, a shade.
+Engine::Image* Fill(Engine::GameObject* parent, const std::string& name, Engine::Color color, Engine::Vector2 size,
+                    Engine::Vector2 offset = {}, float cornerRadius = 26.f);
 
 // A rounded button with a centred caption and press feedback.
 Engine::Button* PressButton(Engine::GameObject* parent, const std::string& name, const std::string& caption,

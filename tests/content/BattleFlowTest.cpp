@@ -22,6 +22,13 @@ std::vector<std::string> Popups(const nlohmann::json& dump) {
     return popups;
 }
 
+// The count of the day's mission of that id; -1 when it is not among them.
+int MissionCount(const nlohmann::json& dump, int id) {
+    for (const auto& mission : dump["missions"])
+        if (mission["id"] == id) return mission["count"].get<int>();
+    return -1;
+}
+
 bool HasButton(const nlohmann::json& dump, const std::string& name) {
     const auto& buttons = dump["buttons"];
     return std::any_of(buttons.begin(), buttons.end(), [&](const nlohmann::json& b) { return b["name"] == name; });
@@ -99,6 +106,9 @@ TEST_F(BattleFlowTest, ANewPlayerWinsTheFirstLevelIsPaidAndComesHomeToLevelTwo) 
     EXPECT_TRUE(HasButton(back, "BtnBattle"));
     EXPECT_EQ(Units(back), std::vector<std::string>{"2:Ranged1"}) << "the archer is back in its slot";
     EXPECT_EQ(back["counters"]["coin"], std::to_string(int(earned * 6.f)));
+    // The finished battle counts for the level missions, each fallen enemy for the kill missions.
+    EXPECT_EQ(MissionCount(back, 101), 1);
+    EXPECT_EQ(MissionCount(back, 401), 2) << "level 1's two enemies";
 
     const nlohmann::json battle = ReadBlock(data, "Game.DataBattle");
     ASSERT_FALSE(battle.is_discarded());
@@ -113,6 +123,7 @@ TEST_F(BattleFlowTest, ANewPlayerWinsTheFirstLevelIsPaidAndComesHomeToLevelTwo) 
 // brings the extra ad offer to the home screen.
 TEST_F(BattleFlowTest, ALostBattleKeepsTheLevelAndTheSecondLossInARowOffersTheExtraAd) {
     WriteBlock(data, "Game.DataBattle", {{"_index", 20}, {"_loseStreak", 1}});
+    WriteMetaSettled(data);
     nlohmann::json slots = nlohmann::json::array();
     for (int i = 0; i < 15; ++i) slots.push_back(i == 7 ? nlohmann::json{{"_type", 0}, {"_level", 0}} : nullptr);
     WriteBlock(data, "Game.DataField", {{"_data", slots}});
@@ -136,6 +147,8 @@ TEST_F(BattleFlowTest, ALostBattleKeepsTheLevelAndTheSecondLossInARowOffersTheEx
     EXPECT_EQ(Units(back), std::vector<std::string>{"7:Melee0"}) << "the fallen squire is back";
     EXPECT_TRUE(HasButton(back, "BtnRangedAdsExtra"));
     EXPECT_FALSE(HasButton(back, "BtnRangedAds"));
+    EXPECT_EQ(MissionCount(back, 101), 1) << "a lost battle counts as played too";
+    EXPECT_GE(MissionCount(back, 401), 1) << "the fallen squire counts as a kill";
 
     const nlohmann::json battle = ReadBlock(data, "Game.DataBattle");
     EXPECT_EQ(battle["_index"], 20);
@@ -173,6 +186,7 @@ TEST(FlameEnemyLevelTest, EnemyPyromancersBurnThePlayersUnitsSoTheirWaveEnds) {
     const fs::path dir = FreshFolder("BattleFlowFlame");
     const fs::path data = dir / "data";
     WriteBlock(data, "Game.DataBattle", {{"_index", 17}, {"_loseStreak", 0}});
+    WriteMetaSettled(data);
     WriteBlock(data, "Game.DataField", RangedAndMeleeBoard(3, 4));
     const GameRun run = RunGame(dir, {"--headless", "--data-dir", data.string(), "--script",
                                       (kScripts / "flame_enemy_level.txt").string()});

@@ -20,6 +20,7 @@ TEST(BossLevelTest, LevelFiveWarnsOfItsBossWhichTheBoostersFreezeAndBlastUntilTh
     const fs::path dir = FreshFolder("BossLevelTest");
     const fs::path data = dir / "data";
     WriteBlock(data, "Game.DataBattle", {{"_index", 4}, {"_loseStreak", 0}});
+    WriteMetaSettled(data);
     WriteBlock(data, "Game.DataField", RangedAndMeleeBoard(6, 7));
     const GameRun run = RunGame(dir, {"--headless", "--data-dir", data.string(), "--script",
                                       (kScripts / "boss_level.txt").string()});

@@ -39,6 +39,13 @@ inline void WriteTutorialSkipped(const std::filesystem::path& dataDir) {
     WriteBlock(dataDir, "Game.DataField", {{"_data", slots}});
 }
 
+// A returning player who has claimed every daily reward and answered the rating question, so a
+// prepared save past the level where those open starts on the bare home screen.
+inline void WriteMetaSettled(const std::filesystem::path& dataDir) {
+    WriteBlock(dataDir, "Game.DataDailyReward", {{"_index", 7}, {"_time", 0}});
+    WriteBlock(dataDir, "Game.DataMaster", {{"_ratingDone", true}});
+}
+
 // A saved board: ranged units of one level on slots 6-8 and melee units of another on 11-12.
 inline nlohmann::json RangedAndMeleeBoard(int rangedLevel, int meleeLevel) {
     nlohmann::json slots = nlohmann::json::array();

@@ -74,6 +74,7 @@ TEST_F(GameSceneTest, TheGuidedFirstLevelMergesByDragAndKeepsTheBoardSaved) {
 TEST_F(GameSceneTest, ALaterLevelRestoresTheBoardItSavedAndSkipsWhatItCannot) {
     std::ofstream(dir / "look.txt") << "wait 0.3\ndump look.json\nquit\n";
     WriteBlock(data, "Game.DataBattle", {{"_index", 6}, {"_loseStreak", 2}});
+    WriteMetaSettled(data);
     WriteBlock(data, "Game.DataField",
                {{"_data",
                  {{{"_type", 0}, {"_level", 9}},

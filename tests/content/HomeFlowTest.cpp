@@ -90,6 +90,7 @@ TEST(HomeFlowTest, AFreshPlayerWatchesTheSpawnAdMergesAndCollectsTheNewUnitBonus
 // A saved level 7 after two lost battles (the four-unit extra ad), with slot 13 the one free slot.
 void WriteLevelSevenWithOneFreeSlot(const fs::path& data) {
     WriteBlock(data, "Game.DataBattle", {{"_index", 6}, {"_loseStreak", 2}});
+    WriteMetaSettled(data);
     nlohmann::json units = nlohmann::json::array();
     for (int i = 0; i < 13; ++i) units.push_back({{"_type", 0}, {"_level", i % 4 + 1}});
     units.push_back(nullptr);

@@ -17,6 +17,7 @@
 #include "game/core/data/DataBooster.h"
 #include "game/core/data/DataMaster.h"
 #include "game/core/events/battle/EventBoosterActive.h"
+#include "game/meta/mission/MissionManager.h"
 
 namespace {
 
@@ -132,6 +133,31 @@ TEST_F(BattleBoosterTest, TheStockIsSpentThenAWatchedAdFiresAndAFailedOneFiresNo
     Game::DataBooster::rocket().SetValue(2);
     EXPECT_TRUE(button->isCountShown()) << "a refilled stock shows its count again";
     EXPECT_FALSE(button->isAdsShown());
+}
+
+// A fired booster counts one Use_Booster step however it was paid for; the free attack-speed button
+// and a failed ad count nothing. A hidden interface grants without an ad and counts as a watched one.
+TEST_F(BattleBoosterTest, FiredBoostersCountForTheBoosterMissions) {
+    World();
+    Game::MissionManager::Init();
+    const Game::MissionConfig* boosters = Game::MissionManager::Get(Game::MissionID::Use_5_Booster);
+    const Game::MissionConfig* ads = Game::MissionManager::Get(Game::MissionID::Watch_2_Ads);
+    ASSERT_TRUE(boosters && ads);
+    Game::DataBooster::ice().SetValue(1);
+    Game::BoosterButton* button = Button(BoosterType::Ice);
+    Frame();
+    Press(button);  // from the stock
+    TestAds::answer = false;
+    Press(button);
+    TestAds::answer = true;
+    Press(button);
+    Fire(BoosterType::AttackSpeed);  // the free button posts without counting
+    EXPECT_EQ(boosters->data().conditionCount(), 2);
+    EXPECT_EQ(ads->data().conditionCount(), 0) << "watched ads count where the ads layer reports them";
+    Game::DataMaster::uiHidden().SetValue(true);
+    Press(button);
+    EXPECT_EQ(boosters->data().conditionCount(), 3);
+    EXPECT_EQ(ads->data().conditionCount(), 1);
 }
 
 TEST_F(BattleBoosterTest, AttackSpeedLastsFiveSecondsFromTheLastPressAndEndsWithDeath) {

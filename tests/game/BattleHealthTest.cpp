@@ -5,6 +5,8 @@
 #include "BattleFixture.h"
 #include "engine/core/SceneManager.h"
 #include "game/core/data/DataCurrency.h"
+#include "game/core/data/DataMission.h"
+#include "game/meta/mission/MissionManager.h"
 #include "game/field/character/FactoryCharacter.h"
 
 namespace {
@@ -81,6 +83,19 @@ TEST_F(BattleHealthTest, AnOverkillRemovesWhatIsLeftAndDiesOnceAndTheDeadTakeNot
     EXPECT_EQ(State(target), Game::CharacterState::Die);
     EXPECT_FALSE(target->health()->bar()->gameObject()->activeSelf()) << "the bar goes with the last hit";
     target->health()->eventDie.Unsubscribe(&counter, &Counter::Count);
+}
+
+// Every battle unit that falls counts for the kill missions once, whichever side it fought on.
+TEST_F(BattleHealthTest, EachDeathOnEitherSideCountsOneKillForTheMissions) {
+    Game::MissionManager::Init();
+    const Game::MissionConfig* kills = Game::MissionManager::Get(Game::MissionID::Kill_50_Enemies);
+    ASSERT_NE(kills, nullptr);
+    for (bool isPlayer : {true, false, true}) {
+        Character* unit = Target(0.f, isPlayer);
+        unit->TakeDamage(*Attacker(500.f), false);
+        unit->TakeDamage(*Attacker(500.f), false);
+    }
+    EXPECT_EQ(kills->data().conditionCount(), 3) << "three deaths, each counted once";
 }
 
 TEST_F(BattleHealthTest, CoinsArePaidOnlyForHealthRemovedFromEnemies) {

@@ -156,10 +156,10 @@ TEST_F(RegistryAssetTest, ANumberOutOfItsRangeKeepsItsDefaultAndNamesTheFileAndF
         {"Game.FactoryConfig", R"({"_ratingLevel": [3, -7], "_textDamageFadeOutDuration": -1})",
          "field '_ratingLevel.1': -7 is not between 1 and 100000; the default list is kept",
          [] { return FactoryConfig::ratingLevel().empty() && FactoryConfig::textDamageFadeOutDuration() == 0.f; }},
-        {"Game.FactoryConfig", R"({"_missionConfigGroups": [{"_configs": [{"_id": 101, "_condition": -5}]}]})",
-         "field '_missionConfigGroups.0._configs.0._condition': -5 is not between 0 and 1000000; the default 0 is "
+        {"Game.FactoryConfig", R"({"_missionConfigGroups": [{"_configs": [{"_id": 101, "_rewardCount": -5}]}]})",
+         "field '_missionConfigGroups.0._configs.0._rewardCount': -5 is not between 0 and 1000000000; the default 0 is "
          "kept",
-         [] { return FactoryConfig::missionGroups().at(0).configs().at(0).condition() == 0; }},
+         [] { return FactoryConfig::missionGroups().at(0).configs().at(0).rewardCount() == 0.f; }},
         {"Game.CurrencySpreadConfigCoin", R"({"_flyDuration": 1e39, "_sfxEnd": {"_clip": "c", "_volumeScale": 9}})",
          "field '_sfxEnd._volumeScale': 9 is not between 0 and 4; the default 1 is kept",
          [] { return CurrencySpreadConfigCoin::asset().sfxEnd().volumeScale() == 1.f; }},

@@ -11,6 +11,7 @@
 #include "game/core/data/DataMaster.h"
 #include "game/core/events/battle/EventBoosterActive.h"
 #include "game/core/registry/FactoryBooster.h"
+#include "game/meta/mission/MissionManager.h"
 
 namespace Game {
 
@@ -63,6 +64,8 @@ void BoosterButton::Button_OnClick() {
         return;
     }
     if (_uiHidden && _uiHidden->value()) {
+        // Recording without the interface grants as if the ad had been watched, and counts as one.
+        MissionManager::UpdateMissionCondition(MissionType::Watch_Ads, 1);
         ActiveBooster();
         return;
     }
@@ -77,6 +80,7 @@ void BoosterButton::Ads_EventRewarded(bool isRewarded) {
 }
 
 void BoosterButton::ActiveBooster() {
+    MissionManager::UpdateMissionCondition(MissionType::Use_Booster, 1);
     Quorix::Framework::StaticBus<EventBoosterActive>::Post(EventBoosterActive(_type));
     switch (_type) {
         case BoosterType::AttackSpeed:

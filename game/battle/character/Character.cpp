@@ -23,6 +23,7 @@
 #include "game/core/registry/FactoryConfig.h"
 #include "game/field/character/FactoryCharacter.h"
 #include "game/field/input/VibrationManager.h"
+#include "game/meta/mission/MissionManager.h"
 
 namespace Game {
 
@@ -204,6 +205,8 @@ void Character::Health_EventDie() {
     SetColliderEnabled(false);
     if (states) states->StartDie();
     CharacterBattleManager::Remove(*this);
+    // Every battle unit that falls counts, on either side; the home screen's wanderers are not these.
+    MissionManager::UpdateMissionCondition(MissionType::Kill_Enemy, 1);
 }
 
 void Character::OnTriggerEnter2D(Engine::Collider2D& other) {

@@ -20,6 +20,7 @@
 #include "game/economy/result/BattleResultFactorLink.h"
 #include "game/economy/result/BattleResultPopup.h"
 #include "game/field/board/FieldManager.h"
+#include "game/meta/mission/MissionManager.h"
 
 namespace Game {
 
@@ -98,7 +99,11 @@ void BattleManager::OpenResultPopup(bool isWin) {
         return;
     }
     popup->Construct(isWin, BattleResultFactorLink::Coins(isWin, BattleStatic::coinEarnTotal));
-    popup->eventComplete.Add([] { Quorix::Framework::SceneLoaderHelper::Reload(); });
+    // A battle played counts, won or lost.
+    popup->eventComplete.Add([] {
+        MissionManager::UpdateMissionCondition(MissionType::Pass_Level, 1);
+        Quorix::Framework::SceneLoaderHelper::Reload();
+    });
 }
 
 }  // namespace Game

@@ -11,6 +11,9 @@ namespace Game {
 // Daily reward progress.
 class DataDailyReward final : public Quorix::Framework::QDataBlock<DataDailyReward> {
 public:
+    // The reward has seven days; an index past them (or below 0) is mended on load.
+    static constexpr int s_indexMax = 7;
+
     // Rewards claimed so far: the index of the next reward day.
     static Quorix::Framework::QValue<int>& index() { return instance()._index; }
     // The UTC moment of the last claim; tick 0 (0001-01-01) means never.
@@ -21,6 +24,12 @@ public:
     void Fields(V& v) {
         v("_index", _index);
         v("_time", _time);
+    }
+
+protected:
+    void Init() override {
+        QDataBlock::Init();
+        Repair("_index", _index, 0, s_indexMax, 0);
     }
 
 private:

@@ -30,11 +30,11 @@ public:
         v("_rewardCount", _rewardCount);
     }
 
-    // The id is a key of the saved progress, not a quantity: any number serves.
+    // The id is a key of the saved progress, not a quantity: any number serves. A type or a
+    // condition no mission can have is not put back to a default here: the mission manager leaves
+    // such a mission out of the draw, naming it.
     template <class L>
     static void Limits(L& l) {
-        l("_type", &MissionConfig::_type, MissionType::Pass_Level, MissionType::Complete_All);
-        l("_condition", &MissionConfig::_condition, 0, 1000000);
         l("_rewardCount", &MissionConfig::_rewardCount, 0.f, 1e9f);
     }
 

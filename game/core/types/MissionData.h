@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <limits>
+
 namespace Game {
 
 // Saved progress of one mission.
@@ -9,7 +12,12 @@ public:
     bool isClaimed() const { return _isClaimed; }
     bool isNotified() const { return _isNotified; }
 
-    void AddConditionCount(int count) { _conditionCount += count; }
+    // Saturates, so a developer's repeated complete-all cannot wrap the count round.
+    void AddConditionCount(int count) {
+        const long long sum = static_cast<long long>(_conditionCount) + count;
+        _conditionCount = static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(),
+                                                                 std::numeric_limits<int>::max()));
+    }
     // Takes the reward: one claimable mission fewer on the mission badge.
     void Claim();
     // Counted as claimable once, so the badge and Complete_All count it only once.

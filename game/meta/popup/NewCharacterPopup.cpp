@@ -45,7 +45,7 @@ void NewCharacterPopup::Construct(const CharacterTemplate& unit) {
     _rewardAmount = CharacterPriceManager::GetPrice(CharacterType::Melee) +
                     CharacterPriceManager::GetPrice(CharacterType::Ranged) * FactoryCharacter::newCharacterCoinMultiple();
     const CharacterConfig& config = unit.config();
-    if (Engine::Transform* root = _characterRoot.get()) {
+    if (Engine::Transform* root = _characterRoot.get(); root && !config.gui().empty()) {
         if (Engine::GameObject* picture = UITemplate::Instantiate(config.gui(), root)) {
             picture->transform()->SetLocalScale({s_characterScale, s_characterScale, s_characterScale});
             if (auto* gui = picture->GetComponentInChildren<CharacterGUI>()) gui->PlayDance();

@@ -29,4 +29,9 @@ Engine::GameObject* UITemplate::Instantiate(std::string_view templateName, Engin
     return built;
 }
 
+void UITemplate::ReportMissing(std::string_view templateName, std::string_view owner, Engine::GameObject* built) {
+    Engine::Log::Error(std::string(owner) + ": template '" + std::string(templateName) + "' gives no row to fill");
+    if (built) Engine::GameObject::Destroy(built);
+}
+
 }  // namespace Game

@@ -14,8 +14,9 @@ public:
     static int levelIndex() { return s_levelIndex ? s_levelIndex() : 0; }
     static void BindLevelIndex(int (*levelIndex)()) { s_levelIndex = levelIndex; }
 
-    // Raised for each watched-ad grant of a rewarded-ad button (an ad that paid, or a reward given
-    // without an ad because the placement is not enabled yet).
+    // Raised once for each rewarded ad that pays (or reward given without an ad because the placement
+    // is not enabled yet), by AdsHelper::ShowRewarded, which every rewarded request of the game passes
+    // through: the rewarded-ad buttons and the game's direct requests (AdsRewardLink) alike.
     static constinit inline Framework::EventList<> eventAdWatched;
 
 private:

@@ -47,16 +47,23 @@ void AdsHelper::ShowInterstitial(std::string_view placement) {
 }
 
 void AdsHelper::ShowRewarded(std::function<void(bool)> onReward, AdsRewardPlacement placement) {
+    // Every rewarded ad of the game comes through here, so this is the one place a paid one counts
+    // as a watched ad (the missions' Watch_Ads), before its caller grants the reward. A grant
+    // through a placement that is not enabled yet counts too; a failed or closed-early ad does not.
+    auto report = [onReward = std::move(onReward)](bool isRewarded) {
+        if (isRewarded) AdsGameLink::eventAdWatched.Invoke();
+        if (onReward) onReward(isRewarded);
+    };
     if (!IsAdsPlacementEnabled(placement)) {
-        if (onReward) onReward(true);
+        report(true);
         return;
     }
     if (QuorixAdsSdk::IsRewardedReady()) {
-        QuorixAdsSdk::ShowRewarded(std::move(onReward), kAdsRewardPlacementNames.TextOf(placement), {});
+        QuorixAdsSdk::ShowRewarded(std::move(report), kAdsRewardPlacementNames.TextOf(placement), {});
         return;
     }
     UINotificationText::Push(QuorixAdsSdk::kNoAdsMessage);
-    if (onReward) onReward(false);
+    report(false);
 }
 
 }  // namespace Quorix::Sdk

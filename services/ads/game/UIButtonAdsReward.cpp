@@ -9,6 +9,8 @@ namespace Quorix::Sdk {
 void UIButtonAdsReward::Button_OnClick() {
     UIButtonBase::Button_OnClick();
     if (isSkip()) {
+        // A grant without an ad request still counts as a watched ad.
+        AdsGameLink::eventAdWatched.Invoke();
         HandleRewarded(true);
         return;
     }
@@ -21,7 +23,6 @@ void UIButtonAdsReward::Button_OnClick() {
 }
 
 void UIButtonAdsReward::HandleRewarded(bool isRewarded) {
-    if (isRewarded) AdsGameLink::eventAdWatched.Invoke();
     eventReward.Invoke(isRewarded);
 }
 

@@ -7,7 +7,7 @@
 namespace Quorix::Sdk {
 
 // A button that plays a rewarded ad for its placement and reports the outcome through eventReward;
-// a grant also counts as a watched ad (AdsGameLink::eventAdWatched).
+// a grant also counts as a watched ad (AdsGameLink::eventAdWatched, raised by AdsHelper::ShowRewarded).
 class UIButtonAdsReward : public Framework::UIButtonBase {
 public:
     AdsRewardPlacement placement() const { return _placement; }
