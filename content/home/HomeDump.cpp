@@ -61,7 +61,7 @@ void HomeDump::Awake() {
         return tutorial && !tutorial->current().empty() ? nlohmann::json(tutorial->current()) : nlohmann::json();
     });
     _wanderersSection = Engine::AutomationDump::AddSection(
-        "wanderers", [] { return nlohmann::json(Game::IdleCharacterPool::ActiveCount()); });
+        "wanderers", [] { return nlohmann::json(Game::IdleCharacterPool::AliveCount()); });
     _settingsSection = Engine::AutomationDump::AddSection("settings", [] {
         using Game::DataSettings;
         return nlohmann::json{{"music", DataSettings::musicVolume().value()},

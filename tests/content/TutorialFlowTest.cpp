@@ -82,8 +82,9 @@ TEST_F(TutorialFlowTest, ANewPlayerIsWalkedThroughTheFirstTwoLevels) {
 }
 
 TEST_F(TutorialFlowTest, WanderersCrossTheHomeScreenUpToTheCapAndTheBattleButtonClearsThem) {
+    WriteMetaSettled(data);
     WriteBlock(data, "Game.DataBattle", {{"_index", 2}});
-    WriteBlock(data, "Game.DataMaster", {{"_tutorialSkip", true}});
+    WriteBlock(data, "Game.DataMaster", {{"_tutorialSkip", true}, {"_ratingDone", true}});
     nlohmann::json slots = nlohmann::json::array();
     for (int i = 0; i < 15; ++i)
         slots.push_back(i == 1 || i == 2 || i == 3 || i == 7 ? nlohmann::json{{"_type", 1}, {"_level", 1}}
@@ -120,6 +121,24 @@ TEST_F(TutorialFlowTest, TheMusicSwitchStaysOffAfterARestartAndOnMeansFullVolume
     EXPECT_EQ(Dump("settings_04_restart.json")["settings"]["music"], 0.0);
     EXPECT_EQ(Dump("settings_05_music_on.json")["settings"]["music"], 1.0);
     EXPECT_EQ(ReadBlock(data, "Game.DataSettings")["_musicVolume"], 1.0);
+}
+
+// The first 100 gems frame the shop button once: pressing it saves the hint as done for good.
+TEST_F(TutorialFlowTest, TheShopHintShowsOnceAndIsDoneWhenTheShopButtonIsPressed) {
+    WriteMetaSettled(data);
+    WriteBlock(data, "Game.DataMaster", {{"_tutorialSkip", true}, {"_ratingDone", true}});
+    WriteBlock(data, "Game.DataBattle", {{"_index", 5}});
+    WriteBlock(data, "Game.DataCurrency", {{"_coin", 0.0}, {"_gem", 150.0}});
+    ASSERT_EQ(Play("home_hints.txt").exitCode, 0);
+    EXPECT_EQ(Dump("hints_01_shop.json")["tutorial"], "Shop");
+    const nlohmann::json open = Dump("hints_02_shop_open.json");
+    EXPECT_TRUE(open["tutorial"].is_null());
+    ASSERT_FALSE(open["popups"].empty());
+    EXPECT_EQ(open["popups"][0]["object"], "Shop");
+    EXPECT_EQ(ReadBlock(data, "Game.DataTutorial")["_buyBooster"], true);
+
+    ASSERT_EQ(Play("home_hints.txt").exitCode, 0);
+    EXPECT_TRUE(Dump("hints_01_shop.json")["tutorial"].is_null()) << "a done hint does not come back";
 }
 
 }  // namespace

@@ -67,16 +67,16 @@ protected:
 TEST_F(IdleWanderersTest, OneWandererComesEveryQuarterSecondUpToTheCap) {
     Build(10);
     Run(1.1f);
-    const int early = IdleCharacterPool::ActiveCount();
+    const int early = IdleCharacterPool::AliveCount();
     EXPECT_GE(early, 4);
     EXPECT_LE(early, 5);
     int most = 0;
     for (int i = 0; i < 240; ++i) {
         Frame();
-        most = std::max(most, IdleCharacterPool::ActiveCount());
+        most = std::max(most, IdleCharacterPool::AliveCount());
     }
     EXPECT_EQ(most, 10) << "never more than the cap";
-    EXPECT_EQ(IdleCharacterPool::ActiveCount(), 10);
+    EXPECT_EQ(IdleCharacterPool::AliveCount(), 10);
     EXPECT_EQ(manager->count(), 10);
     EXPECT_GE(IdleCharacterPool::instance()->size(), 10u) << "the pool makes more copies when all are out";
     EXPECT_EQ(Game::CharacterBattleManager::Enemies().size(), 10u) << "the board's units can target them";
@@ -103,7 +103,7 @@ TEST_F(IdleWanderersTest, WanderersNeverEnterFromTheBottomNorPickTheSameEdgeTwic
 TEST_F(IdleWanderersTest, AHitStopsAWandererEveryHitCountsAndItsDeathPaysNothingButMakesRoom) {
     Build(1);
     Run(0.2f);
-    ASSERT_EQ(IdleCharacterPool::ActiveCount(), 1);
+    ASSERT_EQ(IdleCharacterPool::AliveCount(), 1);
     IdleCharacter* wanderer = nullptr;
     for (IdleCharacter* w : Alive())
         if (w->gameObject()->activeSelf()) wanderer = w;
@@ -115,7 +115,7 @@ TEST_F(IdleWanderersTest, AHitStopsAWandererEveryHitCountsAndItsDeathPaysNothing
     const Vector3 stopped = wanderer->cachedTransform()->position();
     Run(0.5f);
     EXPECT_EQ(wanderer->cachedTransform()->position(), stopped) << "it stands where the hit found it";
-    EXPECT_EQ(IdleCharacterPool::ActiveCount(), 1) << "standing, not dead: it still counts";
+    EXPECT_EQ(IdleCharacterPool::AliveCount(), 1) << "standing, not dead: it still counts";
 
     const float coins = Game::DataCurrency::coin().value();
     wanderer->TakeDamage(shooter, false);
@@ -134,11 +134,11 @@ TEST_F(IdleWanderersTest, TheBattleButtonParksEveryWandererAndStopsTheStream) {
     const int counted = manager->count();
     ASSERT_GT(counted, 0);
     Quorix::Framework::StaticBus<Game::EventBattleIdleClean>::Post({});
-    EXPECT_EQ(IdleCharacterPool::ActiveCount(), 0);
+    EXPECT_EQ(IdleCharacterPool::AliveCount(), 0);
     for (IdleCharacter* wanderer : Alive()) EXPECT_EQ(wanderer->cachedTransform()->position(), IdleCharacter::s_parking);
     EXPECT_TRUE(Game::CharacterBattleManager::Enemies().empty());
     Run(1.f);
-    EXPECT_EQ(IdleCharacterPool::ActiveCount(), 0) << "no new wanderer after the battle button";
+    EXPECT_EQ(IdleCharacterPool::AliveCount(), 0) << "no new wanderer after the battle button";
     EXPECT_EQ(manager->count(), counted) << "parking is not a death";
 }
 

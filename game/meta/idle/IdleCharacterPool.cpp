@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
+#include "game/battle/health/CharacterHealth.h"
 #include "game/meta/idle/IdleCharacter.h"
 
 namespace Game {
@@ -40,12 +41,14 @@ IdleCharacter* IdleCharacterPool::Get() {
 
 namespace Game {
 
-int IdleCharacterPool::ActiveCount() {
+int IdleCharacterPool::AliveCount() {
     if (!hasInstance()) return 0;
-    int active = 0;
-    for (const Engine::Ref<IdleCharacter>& character : instance()->_pool)
-        active += character && character->gameObject()->activeSelf();
-    return active;
+    int alive = 0;
+    for (const Engine::Ref<IdleCharacter>& character : instance()->_pool) {
+        const CharacterHealth* health = character ? character->health() : nullptr;
+        alive += character && character->gameObject()->activeSelf() && (!health || health->Health() > 0.f);
+    }
+    return alive;
 }
 
 }  // namespace Game

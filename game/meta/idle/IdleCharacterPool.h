@@ -25,8 +25,8 @@ public:
     // nullptr without a pool or when the template makes no wanderer.
     static IdleCharacter* Get();
     std::size_t size() const { return _pool.size(); }
-    // Wanderers out of the pool now (on screen, or dying); 0 without a pool.
-    static int ActiveCount();
+    // Wanderers on the screen that still live (the dying are not counted); 0 without a pool.
+    static int AliveCount();
 
 protected:
     bool keepAcrossScenes() const override { return false; }
