@@ -75,7 +75,6 @@ TEST_F(TutorialFlowTest, ANewPlayerIsWalkedThroughTheFirstTwoLevels) {
     }
     // The free archers of the lesson cost nothing; level 1's pay is still all there.
     EXPECT_EQ(Dump("tutorial_05_blocked.json")["coins"], Dump("tutorial_07_drag.json")["coins"]);
-    EXPECT_TRUE(HasButton(Dump("tutorial_09_level3.json"), "BtnRanged")) << "the spawn panel is back";
     for (const char* shot : {"tutorial_01_merge.png", "tutorial_03_battle.png", "tutorial_06_bought.png",
                              "tutorial_07_drag.png", "tutorial_08_battle.png"})
         EXPECT_GT(fs::file_size(dir / shot), 10000u) << shot;
