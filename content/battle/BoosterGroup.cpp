@@ -4,6 +4,7 @@
 
 #include "content/battle/BoosterArt.h"
 #include "content/economy/CurrencyArt.h"
+#include "content/popup/PointingHand.h"
 #include "content/popup/PopupLayout.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/controls/Button.h"
@@ -31,8 +32,6 @@ constexpr Color kFace{0.16f, 0.19f, 0.29f, 0.95f};
 constexpr Color kRim{0.98f, 0.73f, 0.20f, 1.f};
 constexpr Color kBadgeCount{0.93f, 0.27f, 0.25f, 1.f};
 constexpr Color kBadgeAds{0.36f, 0.78f, 0.42f, 1.f};
-constexpr Color kHand{1.f, 0.92f, 0.82f, 1.f};
-constexpr Color kHandEdge{0.45f, 0.3f, 0.2f, 1.f};
 
 struct Kind {
     BoosterType type;
@@ -81,19 +80,6 @@ void BoosterButtonAt(Transform* group, const Kind& kind, float x) {
     go->AddComponent<Game::BoosterButton>(settings);
 }
 
-// A hand pointing down at the button it sits on.
-GameObject* Hand(GameObject* parent) {
-    GameObject* hand = GameObject::Create<RectTransform>("Hand", parent->transform());
-    PopupLayout::Place(hand, {120.f, 160.f}, {0.f, 0.f});
-    GameObject* shape = GameObject::Create<RectTransform>("Shape", hand->transform());
-    PopupLayout::Place(shape, {120.f, 160.f}, {40.f, 110.f});
-    Piece(shape, "Edge", Image::Shape::RoundedRect, kHandEdge, {96.f, 96.f}, {0.f, 30.f}, 0.f, 36.f);
-    Piece(shape, "Palm", Image::Shape::RoundedRect, kHand, {84.f, 84.f}, {0.f, 30.f}, 0.f, 32.f);
-    Piece(shape, "FingerEdge", Image::Shape::RoundedRect, kHandEdge, {38.f, 88.f}, {-20.f, -30.f}, 0.f, 18.f);
-    Piece(shape, "Finger", Image::Shape::RoundedRect, kHand, {28.f, 80.f}, {-20.f, -30.f}, 0.f, 14.f);
-    return hand;
-}
-
 }  // namespace
 
 void BoosterGroup::Build(Transform* group) {
@@ -109,7 +95,7 @@ void BoosterGroup::Build(Transform* group) {
     label->SetOutline(CurrencyArt::kOutline, 5.f);
     GameObject* target = GameObject::Create<RectTransform>("Target", free->transform());
     PopupLayout::Place(target, {1.f, 1.f}, {0.f, 0.f});
-    free->AddComponent<Game::BoosterAttack>(target->transform(), Hand(free));
+    free->AddComponent<Game::BoosterAttack>(target->transform(), PointingHand(free));
 }
 
 }  // namespace Content

@@ -6,9 +6,12 @@
 #include "engine/core/SceneManager.h"
 #include "framework/core/EnumName.h"
 #include "game/core/data/DataBooster.h"
+#include "game/core/data/DataSettings.h"
 #include "game/meta/mission/MissionManager.h"
 #include "game/field/character/CharacterPriceManager.h"
 #include "game/field/hint/FieldMergeHint.h"
+#include "game/meta/idle/IdleCharacterPool.h"
+#include "game/meta/tutorial/Tutorial.h"
 
 namespace Content {
 
@@ -53,11 +56,26 @@ void HomeDump::Awake() {
         const auto* hint = Engine::SceneManager::FindObjectOfType<Game::FieldMergeHint>();
         return hint ? nlohmann::json(hint->hints()) : nlohmann::json::array();
     });
+    _tutorialSection = Engine::AutomationDump::AddSection("tutorial", [] {
+        const Game::Tutorial* tutorial = Game::Tutorial::instance();
+        return tutorial && !tutorial->current().empty() ? nlohmann::json(tutorial->current()) : nlohmann::json();
+    });
+    _wanderersSection = Engine::AutomationDump::AddSection(
+        "wanderers", [] { return nlohmann::json(Game::IdleCharacterPool::AliveCount()); });
+    _settingsSection = Engine::AutomationDump::AddSection("settings", [] {
+        using Game::DataSettings;
+        return nlohmann::json{{"music", DataSettings::musicVolume().value()},
+                              {"sound", DataSettings::soundVolume().value()},
+                              {"vibration", DataSettings::vibration().value()}};
+    });
 }
 
 void HomeDump::OnDestroy() {
     Engine::AutomationDump::RemoveSection(_pricesSection);
     Engine::AutomationDump::RemoveSection(_hintsSection);
+    Engine::AutomationDump::RemoveSection(_tutorialSection);
+    Engine::AutomationDump::RemoveSection(_settingsSection);
+    Engine::AutomationDump::RemoveSection(_wanderersSection);
     Engine::AutomationDump::RemoveSection(_missionsSection);
     Engine::AutomationDump::RemoveSection(_boostersSection);
 }

@@ -7,8 +7,11 @@
 #include "content/home/HomeDump.h"
 #include "content/home/HomeMetaButtons.h"
 #include "content/home/NewCharacterPopupTemplate.h"
+#include "content/home/SettingsPopupTemplate.h"
 #include "content/meta/HomeMetaColumn.h"
 #include "content/popup/PopupLayout.h"
+#include "content/tutorial/TutorialTemplates.h"
+#include "content/units/UnitCatalogue.h"
 #include "engine/audio/AudioLibrary.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -25,6 +28,12 @@
 #include "game/meta/home/Home.h"
 #include "game/meta/home/HomeNewCharacter.h"
 #include "game/meta/home/HomeSpawn.h"
+#include "game/meta/idle/IdleCharacterPool.h"
+#include "game/meta/idle/IdleManager.h"
+#include "game/meta/tutorial/Tutorial.h"
+#include "game/meta/tutorial/TutorialFocusItem.h"
+#include "game/meta/tutorial/TutorialLevel1.h"
+#include "game/meta/tutorial/TutorialLevel2.h"
 #include "game/ui/audio/GameBGM.h"
 #include "game/ui/audio/UIButtonSfx.h"
 #include "game/ui/canvas/UICanvas.h"
@@ -49,6 +58,12 @@ constexpr Vector2 kLevelCorner{-44.f, -44.f};
 // The reward bubble drifts over the path between the two grids.
 constexpr float kRewardDropY = -150.f;
 constexpr float kMusicVolume = 0.6f;
+// The wanderers' edges in the world: above the view, beside it, and the path between the grids.
+constexpr const char* kWanderer = "IdleCharacter";
+constexpr int kWandererCopies = 20;
+constexpr float kWanderTop = 10.2f;
+constexpr float kWanderBottom = -1.7f;
+constexpr float kWanderSide = 6.2f;
 
 // A button face anchored to the bottom of the screen, with the press sound.
 GameObject* BottomButton(Transform* parent, const std::string& name, Color color, float x) {
@@ -84,7 +99,7 @@ Quorix::Sdk::UIButtonAdsReward* AdsButton(Transform* parent, const std::string& 
     return button;
 }
 
-void BuildSpawn(Transform* panel, Game::FieldManager* field) {
+Game::HomeSpawn* BuildSpawn(Transform* panel, Game::FieldManager* field) {
     GameObject* go = GameObject::Create<RectTransform>("HomeSpawn", panel);
     RectTransform::From(go->transform())->Stretch();
     GameObject* ranged = BottomButton(go->transform(), "BtnRanged", kBuy, -250.f);
@@ -115,6 +130,7 @@ void BuildSpawn(Transform* panel, Game::FieldManager* field) {
     spawn->SetBtnRangedAdsExtra(adsExtra, &adsExtra->eventReward);
     spawn->SetTxtRangedAds(adsGrant, adsExtraGrant);
     spawn->SetField(field);
+    return spawn;
 }
 
 void BuildLevel(Transform* panel) {
@@ -142,6 +158,34 @@ void BuildRewardDrop(Transform* panel) {
         RectTransform::From(drop->transform())->SetAnchoredPosition({0.f, kRewardDropY});
 }
 
+// The rect of the control at `path` under the panel; nullptr (the hint is then dropped) without one.
+RectTransform* HintTarget(Transform* panel, const char* path) {
+    Transform* found = panel->Find(path);
+    return found ? RectTransform::From(found) : nullptr;
+}
+
+// The level tutorials and the home hints over the mission button, the gift box and the shop button.
+void BuildTutorial(GameObject* home, Transform* panel, Button* battle, Game::HomeSpawn* spawn,
+                   Game::FieldManager* field) {
+    GameObject* go = GameObject::Create("Tutorial", home->transform());
+    GameObject* level1 = GameObject::Create("TutorialLv1", go->transform());
+    GameObject* level2 = GameObject::Create("TutorialLv2", go->transform());
+    for (Game::TutorialLevel* level : {static_cast<Game::TutorialLevel*>(level1->AddComponent<Game::TutorialLevel1>()),
+                                       static_cast<Game::TutorialLevel*>(level2->AddComponent<Game::TutorialLevel2>())}) {
+        level->SetBtnBattle(battle);
+        level->SetHomeSpawn(spawn);
+        level->SetField(field);
+    }
+    auto* tutorial = go->AddComponent<Game::Tutorial>();
+    tutorial->SetTutorialLevels(level1, level2);
+    tutorial->SetTemplates(TutorialTemplates::s_cover, TutorialTemplates::s_tap, TutorialTemplates::s_swipe,
+                           TutorialTemplates::s_focus);
+    auto* hints = go->AddComponent<Game::TutorialFocusItem>();
+    hints->SetTutorial(tutorial);
+    hints->SetTargets(HintTarget(panel, "BtnMission"), HintTarget(panel, "MetaButtons/SlotGiftBox/BtnOpen"),
+                      HintTarget(panel, "BtnShop"));
+}
+
 void BuildPanel(GameObject& root, Transform* canvas, Game::FieldManager* field) {
     GameObject* go = GameObject::Create<RectTransform>("Home", canvas);
     go->Hold();
@@ -152,7 +196,8 @@ void BuildPanel(GameObject& root, Transform* canvas, Game::FieldManager* field) 
     auto* group = panel->AddComponent<Game::UIGroup>();
 
     BuildLevel(panel->transform());
-    BuildSpawn(panel->transform(), field);
+    SettingsPopupTemplate::BuildGear(panel->transform());
+    Game::HomeSpawn* spawn = BuildSpawn(panel->transform(), field);
     GameObject* battle = BottomButton(panel->transform(), "BtnBattle", kBattle, 250.f);
     Caption(battle, "BATTLE", {}, 64)->SetColor(Color::white());
     HomeMetaButtons::Build(panel->transform());
@@ -164,8 +209,33 @@ void BuildPanel(GameObject& root, Transform* canvas, Game::FieldManager* field) 
     go->Release();
     BuildRewardDrop(panel->transform());
     HomeMetaColumn::Build(root, panel->transform());
+    BuildTutorial(go, panel->transform(), battle->GetComponent<Button>(), spawn, field);
 
     root.AddComponent<HomeDump>();
+}
+
+// Enemies wander over the enemy half for the archers to shoot at: they enter above the view or at
+// its sides and turn at the path between the grids, never walking onto the player's units.
+void BuildWanderers(GameObject& root) {
+    using Points = Game::IdleManager::Points;
+    Points top, bottom, left, right;
+    for (float x : {-4.f, -2.f, 0.f, 2.f, 4.f}) {
+        top.push_back({x, kWanderTop, 0.f});
+        bottom.push_back({x, kWanderBottom, 0.f});
+    }
+    for (float y : {0.f, 2.f, 4.f, 6.f, 8.f}) {
+        left.push_back({-kWanderSide, y, 0.f});
+        right.push_back({kWanderSide, y, 0.f});
+    }
+    GameObject* go = GameObject::Create("IdleManager", root.transform());
+    go->Hold();
+    go->AddComponent<Game::IdleManager>()->SetPoints(std::move(top), std::move(bottom), std::move(left),
+                                                     std::move(right));
+    go->Release();
+    GameObject* pool = GameObject::Create("IdleCharacterPool", root.transform());
+    pool->Hold();
+    pool->AddComponent<Game::IdleCharacterPool>()->SetTemplate(kWanderer, kWandererCopies);
+    pool->Release();
 }
 
 void BuildMusic(GameObject& root) {
@@ -186,6 +256,9 @@ void HomeScreen::Register() {
     NewCharacterPopupTemplate::Register();
     HomeMetaButtons::Register();
     HomeMetaColumn::Register();
+    SettingsPopupTemplate::Register();
+    TutorialTemplates::Register();
+    UnitCatalogue::RegisterWanderer(kWanderer);
 }
 
 void HomeScreen::Build(GameObject& root) {
@@ -201,6 +274,7 @@ void HomeScreen::Build(GameObject& root) {
     field->gameObject()->AddComponent<Game::FieldMergeHint>();
     BuildPanel(root, canvas, field->gameObject()->GetComponent<Game::FieldManager>());
     Game::UITemplate::Instantiate("CurrencyBarCanvas", root.transform());
+    BuildWanderers(root);
     BuildMusic(root);
 }
 

@@ -36,6 +36,7 @@
 #include "game/battle/character/CharacterRenderer.h"
 #include "game/core/pool/GamePoolItem.h"
 #include "game/field/character/CharacterGUI.h"
+#include "game/meta/idle/IdleCharacter.h"
 
 namespace Content {
 namespace {
@@ -186,8 +187,18 @@ void AddSkill(GameObject& unit, const UnitDefinition& definition, GameObject* fi
     }
 }
 
+// The unit component a template carries: the battle unit, or a kind of it.
+using AddCharacter = Game::Character* (*)(GameObject&, const std::shared_ptr<Game::CharacterConfig>&,
+                                          Game::Character::Settings);
+
+template <class T>
+Game::Character* Add(GameObject& unit, const std::shared_ptr<Game::CharacterConfig>& config,
+                     Game::Character::Settings settings) {
+    return unit.AddComponent<T>(config, std::move(settings));
+}
+
 void BuildUnit(GameObject& unit, const UnitDefinition& definition,
-               const std::shared_ptr<Game::CharacterConfig>& config) {
+               const std::shared_ptr<Game::CharacterConfig>& config, AddCharacter add = &Add<Game::Character>) {
     unit.AddComponent<Game::GamePoolItem>();
     auto* body = unit.AddComponent<Rigidbody2D>();
     unit.AddComponent<CircleCollider2D>()->SetRadius(kBodyRadius);
@@ -224,7 +235,7 @@ void BuildUnit(GameObject& unit, const UnitDefinition& definition,
     Game::Character::Settings settings;
     settings.textDamage = BattleTemplates::s_textDamage;
     settings.vfxHitTV = BuildFlameHit(unit.transform());
-    auto* character = unit.AddComponent<Game::Character>(config, settings);
+    Game::Character* character = add(unit, config, settings);
     if (definition.bulletType == Game::BulletType::Flame) {
         BattleTemplates::BuildFlame(unit.transform(), character, config->attackRange());
         attack.flameBullet = unit.transform()->Find("Flame")->gameObject();
@@ -283,6 +294,19 @@ void UnitCatalogue::Register() {
     s_boss = RegisterLadder(kBossFile, nullptr);
     // Enemy-only units are looked up by id like the bosses, but stand on no ladder.
     for (Game::CharacterTemplate& unit : RegisterLadder(kEnemyFile, nullptr)) s_boss.push_back(std::move(unit));
+}
+
+void UnitCatalogue::RegisterWanderer(const char* name) {
+    const std::vector<UnitDefinition> ladder = UnitLadder::Load(kMeleeFile);
+    if (ladder.empty()) {
+        Log::Error("UnitCatalogue: no melee unit to wander the home screen");
+        return;
+    }
+    const UnitDefinition& unit = ladder.front();
+    auto config = std::make_shared<Game::CharacterConfig>(unit.config);
+    Templates::Register(name, [unit, config](GameObject& root) {
+        BuildUnit(root, unit, config, &Add<Game::IdleCharacter>);
+    });
 }
 
 void UnitCatalogue::AddPoolConfigs(std::vector<Game::GamePoolConfig>& configs) {

@@ -33,6 +33,9 @@ public:
     static const Game::CharacterManager::Pictures& guiMelee() { return s_guiMelee; }
     static const Game::CharacterManager::Pictures& guiRanged() { return s_guiRanged; }
 
+    // The home screen's wanderer: the first melee unit as an IdleCharacter, under `name`.
+    static void RegisterWanderer(const char* name);
+
     // Every unit template as a game-pool entry of the scene.
     static void AddPoolConfigs(std::vector<Game::GamePoolConfig>& configs);
     // A registry of these units, to be placed in a scene.

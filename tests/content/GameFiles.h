@@ -29,6 +29,16 @@ inline void WriteBlock(const std::filesystem::path& dataDir, const std::string& 
         .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
+// A new player past the tutorial: the skip setting on and the guided start's board (two level-0
+// archers on slots 2 and 12), for scripts that press controls the level tutorial would cover.
+inline void WriteTutorialSkipped(const std::filesystem::path& dataDir) {
+    WriteBlock(dataDir, "Game.DataMaster", {{"_tutorialSkip", true}});
+    nlohmann::json slots = nlohmann::json::array();
+    for (int i = 0; i < 15; ++i)
+        slots.push_back(i == 2 || i == 12 ? nlohmann::json{{"_type", 1}, {"_level", 0}} : nlohmann::json());
+    WriteBlock(dataDir, "Game.DataField", {{"_data", slots}});
+}
+
 // A returning player who has claimed every daily reward and answered the rating question, so a
 // prepared save past the level where those open starts on the bare home screen.
 inline void WriteMetaSettled(const std::filesystem::path& dataDir) {

@@ -43,6 +43,7 @@ bool Has(const std::vector<std::string>& list, const std::string& item) {
 // A new player's first minute on the home screen, driven through the real input path.
 TEST(HomeFlowTest, AFreshPlayerWatchesTheSpawnAdMergesAndCollectsTheNewUnitBonus) {
     const fs::path dir = FreshFolder("home-flow"), data = dir / "data";
+    WriteTutorialSkipped(data);  // the level tutorial would hide the spawn ads
     const GameRun run = RunGame(dir, {"--headless", "--seed", "5", "--data-dir", data.string(), "--script",
                                       (fs::path(MV_SOURCE_DIR) / "tests/scripts/home_flow.txt").string()});
     ASSERT_EQ(run.exitCode, 0) << run.output;

@@ -107,6 +107,7 @@ TEST(DailyRewardFlowTest, AfterTheSeventhClaimTheButtonIsGoneForGood) {
 TEST(EncyclopediaFlowTest, UnlockedUnitsShowAndTheRestAreSilhouettesUnderEachTab) {
     const fs::path dir = FreshFolder("encyclopedia"), data = dir / "data";
     WriteBlock(data, "Game.DataBattle", {{"_index", 1}, {"_loseStreak", 0}});
+    WriteBlock(data, "Game.DataMaster", {{"_tutorialSkip", true}});  // the level-2 lesson covers the buttons
     WriteBlock(data, "Game.DataCharacter",
                {{"_meleeUnlockState", {true, true, true, true}}, {"_rangedUnlockState", {true}},
                 {"_meleePurchaseCount", 0}, {"_rangedPurchaseCount", 0}});

@@ -77,7 +77,8 @@ protected:
         });
     }
 
-    // A unit template; `fields` are CharacterConfig fields over the defaults.
+    // A unit template; `fields` are CharacterConfig fields over the defaults. T is the unit component.
+    template <class T = Game::Character>
     std::string Unit(const std::string& name, const nlohmann::json& fields, Game::CharacterAttack::Settings attack = {},
                      std::string enemySpawnItem = {}) {
         auto config = std::make_shared<Game::CharacterConfig>();
@@ -100,7 +101,7 @@ protected:
             Game::Character::Settings settings;
             settings.textDamage = kTextDamage;
             settings.vfxHitTV = hitTV;
-            root.AddComponent<Game::Character>(config, settings);
+            root.AddComponent<T>(config, settings);
             root.AddComponent<Game::CharacterStateManager>(enemySpawnItem);
             root.AddComponent<Game::CharacterMovement>(body);
             root.AddComponent<Game::CharacterHealth>(bar, healing);

@@ -9,9 +9,11 @@
 
 #include "ToolTest.h"
 #include "engine/resources/Resources.h"
+#include "game/core/data/DataBattle.h"
 #include "game/core/data/DataCharacter.h"
 #include "game/core/data/DataCurrency.h"
 #include "game/core/data/DataField.h"
+#include "game/core/data/DataMaster.h"
 #include "game/field/character/CharacterPriceManager.h"
 #include "tools/balancesim/CampaignPlayer.h"
 #include "tools/balancesim/SimBytes.h"
@@ -244,6 +246,26 @@ TEST(BalanceSimPlayerTest, BuysWhatTheCoinsAffordAndMergesTheLowestPairsFirst) {
         EXPECT_EQ(saved, expected) << c.name;
         EXPECT_FLOAT_EQ(DataCurrency::coin().value(), c.coinsAfter) << c.name;
     }
+}
+
+// The guided second level sells nothing for coins: the simulated player takes the lesson's two free
+// archers and merges them up with the one the first level left.
+TEST(BalanceSimPlayerTest, TheGuidedSecondLevelTakesTheLessonsFreeArchers) {
+    Engine::Resources::SetAssetsRoot(MV_SOURCE_DIR "/assets");
+    Tools::SimWorld world({}, false, 1.f / 60.f);
+    DataMaster::tutorialSkip().SetValue(false);
+    DataBattle::index().SetValue(1);
+    DataCharacter::rangedUnlockState().assign(8, false);
+    DataCharacter::rangedUnlockState()[0] = DataCharacter::rangedUnlockState()[1] = true;
+    DataCurrency::coin().SetValue(5000.f);
+    world.LoadHome(1);
+    EXPECT_EQ(Tools::CampaignPlayer::BuyAndMerge(), 2);
+    DataField::Slots saved = DataField::data();
+    saved.resize(15);
+    int archers = 0;
+    for (const auto& unit : saved) archers += unit.has_value();
+    EXPECT_EQ(archers, 1) << "three archers merge into one";
+    EXPECT_FLOAT_EQ(DataCurrency::coin().value(), 5000.f) << "the lesson's archers are free";
 }
 
 }  // namespace

@@ -95,11 +95,14 @@ int CampaignPlayer::BuyAndMerge() {
     auto* board = Engine::SceneManager::FindObjectOfType<FieldManager>();
     int bought = 0;
     MergeGreedy();
-    // The guided start sells nothing of its own accord: the tutorial board is what the player has.
-    if (!spawn || !spawn->enabled() || !board) return bought;
+    // The button is pressed while it shows, as a player would: during the guided start only the
+    // lesson's free archers of the second level are on offer.
+    if (!spawn || !board) return bought;
     for (int i = 0; i < kPurchaseLimit; ++i) {
         UIButtonCurrencyPurchase* purchase = spawn->btnRanged();
-        if (!purchase || !purchase->button() || !purchase->isPurchaseable()) break;
+        if (!purchase || !purchase->button() || !purchase->gameObject()->activeInHierarchy() ||
+            !purchase->isPurchaseable())
+            break;
         if (board->IsPlayerFull() && MergeGreedy() == 0) break;
         purchase->button()->onClick().Invoke();
         ++bought;

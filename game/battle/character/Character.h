@@ -69,7 +69,7 @@ public:
     // A hit by a unit (`config` is the attacker's): armour applies, at least 1.
     virtual void TakeDamage(const CharacterConfig& config, bool isTrueDame);
     // A fixed amount (flame, blasts, boosters); an enemy burnt by a flame shows its flame-hit effect.
-    void TakeDamage(float damage, bool isFlame, bool isTrueDame);
+    virtual void TakeDamage(float damage, bool isFlame, bool isTrueDame);
     // One-shot heal of `percent` x max health.
     void Heal(float percent);
     void Healer(const EventHealingEnemies& e);
@@ -95,12 +95,13 @@ protected:
     void OnTriggerEnter2D(Engine::Collider2D& other) override;
 
     virtual void Health_EventDie();
+    // Its side's layer and tag.
+    void ApplyLayer();
+    void SetColliderEnabled(bool enabled);
 
 private:
     // Once, before the first frame or the first StartChase.
     void Initialize();
-    void ApplyLayer();
-    void SetColliderEnabled(bool enabled);
     // The unit's health when it can be hit (its hit clip then plays); nullptr for the dead.
     CharacterHealth* BeginHit();
     void ShowNumber(float damage);
