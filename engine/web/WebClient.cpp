@@ -11,8 +11,17 @@ namespace {
 
 struct ClientState {
     WebTransferBook<WebTransfer> book;
-    WebWorker worker;  // declared last: stops before the book frees what it drives
+    WebWorker worker;
     std::vector<std::uint64_t> collected;
+
+    // The worker stops before the book frees what it drives, and curl goes last.
+    void StopAll() {
+        worker.Stop();
+        book.Clear([this](WebTransfer& t) { worker.Detach(t); });
+        worker.Close();
+    }
+    // A process that ends without engine shutdown still joins the thread first.
+    ~ClientState() { StopAll(); }
 };
 
 ClientState& State() {
@@ -66,11 +75,6 @@ void WebClient::Poll() {
     s.book.Deliver();
 }
 
-void WebClient::Shutdown() {
-    auto& s = State();
-    s.worker.Stop();
-    s.book.Clear([&s](WebTransfer& t) { s.worker.Detach(t); });
-    s.worker.Close();
-}
+void WebClient::Shutdown() { State().StopAll(); }
 
 }  // namespace Engine
