@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "FuzzSupport.h"
-#include "content/units/UnitLadder.h"
+#include "game/field/character/UnitLadder.h"
 #include "engine/resources/Resources.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -10,6 +10,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const bool s_root = Engine::Resources::SetAssetsRoot(Fuzz::ScratchFolder());
     (void)s_root;
     Fuzz::WriteFile(Fuzz::ScratchFolder() / "Units" / "Fuzz.json", Fuzz::Text(data, size));
-    (void)Content::UnitLadder::Load("Units/Fuzz");
+    (void)Game::UnitLadder::Load("Units/Fuzz");
     return 0;
 }

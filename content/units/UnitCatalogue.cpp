@@ -6,7 +6,7 @@
 #include "content/battle/BattleArt.h"
 #include "content/battle/BattleTemplates.h"
 #include "content/battle/BoosterTemplates.h"
-#include "content/units/UnitLadder.h"
+#include "game/field/character/UnitLadder.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -42,6 +42,8 @@ namespace Content {
 namespace {
 
 using namespace Engine;
+using Game::UnitDefinition;
+using Game::UnitLadder;
 
 // World units per rig unit: a level-0 figure stands about 1.1 units tall, a top-level one 1.7.
 constexpr float kFigureScale = 1.3f;
@@ -289,11 +291,11 @@ Game::CharacterManager::Templates UnitCatalogue::RegisterLadder(const char* file
 void UnitCatalogue::Register() {
     s_guiMelee.clear();
     s_guiRanged.clear();
-    s_melee = RegisterLadder(kMeleeFile, &s_guiMelee);
-    s_ranged = RegisterLadder(kRangedFile, &s_guiRanged);
-    s_boss = RegisterLadder(kBossFile, nullptr);
+    s_melee = RegisterLadder(Game::UnitLadder::kMeleeFile, &s_guiMelee);
+    s_ranged = RegisterLadder(Game::UnitLadder::kRangedFile, &s_guiRanged);
+    s_boss = RegisterLadder(Game::UnitLadder::kBossFile, nullptr);
     // Enemy-only units are looked up by id like the bosses, but stand on no ladder.
-    for (Game::CharacterTemplate& unit : RegisterLadder(kEnemyFile, nullptr)) s_boss.push_back(std::move(unit));
+    for (Game::CharacterTemplate& unit : RegisterLadder(Game::UnitLadder::kEnemyFile, nullptr)) s_boss.push_back(std::move(unit));
 }
 
 void UnitCatalogue::RegisterWanderer(const char* name) {

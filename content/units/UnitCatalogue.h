@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -15,14 +14,6 @@ namespace Content {
 class UnitCatalogue {
 public:
     UnitCatalogue() = delete;
-
-    // The unit files the game loads, under the assets root: the player's two ladders, the bosses and
-    // the enemy-only units (looked up by id like the bosses).
-    static constexpr const char* kMeleeFile = "Units/Melee";
-    static constexpr const char* kRangedFile = "Units/Ranged";
-    static constexpr const char* kBossFile = "Units/Boss";
-    static constexpr const char* kEnemyFile = "Units/Enemy";
-    static constexpr std::array<const char*, 4> kUnitFiles{kMeleeFile, kRangedFile, kBossFile, kEnemyFile};
 
     // Reads the ladders and registers the templates.
     static void Register();

@@ -8,9 +8,10 @@
 
 namespace Engine {
 
-// Owns the curl multi handle and every transfer in flight. A frame system drives curl with zero wait
-// and hands finished transfers to their callbacks on the main thread; nothing here blocks or spawns a
-// thread. Curl is set up on the first request and cleaned up again at engine shutdown.
+// Owns every transfer in flight. The WebWorker's thread drives curl; a frame system collects what
+// finished and hands it to its callback on the main thread, so a request costs the frame loop only its
+// set-up and a short hand-over, and a frame with nothing in flight touches nothing. Curl and the
+// worker start with the first request and stop again at engine shutdown.
 class WebClient {
 public:
     // Frame-system order within the input phase: after the device input systems.
@@ -23,8 +24,7 @@ public:
     static bool IsPending(std::uint64_t id);
     static int pendingCount();
 
-    // One frame's worth of work: drops transfers whose owner died, lets curl move every transfer as far
-    // as it can without waiting, then delivers what finished.
+    // One frame's worth of work: drops transfers whose owner died, then delivers what finished.
     static void Poll();
     // Cancels everything and cleans curl up.
     static void Shutdown();

@@ -15,8 +15,13 @@ WebTransfer::WebTransfer(std::uint64_t id, std::string url, Ref<EngineObject> ow
 }
 
 WebTransfer::~WebTransfer() {
-    if (_easy) curl_easy_cleanup(_easy);
+    Close();
     curl_slist_free_all(_headers);
+}
+
+void WebTransfer::Close() {
+    if (_easy) curl_easy_cleanup(_easy);
+    _easy = nullptr;
 }
 
 bool WebTransfer::Prepare(const WebHeaders& headers, float timeoutSeconds) {
@@ -38,13 +43,17 @@ bool WebTransfer::Prepare(const WebHeaders& headers, float timeoutSeconds) {
         }
         _headers = grown;
     }
+    if (!(timeoutSeconds > 0.f) || !std::isfinite(timeoutSeconds)) timeoutSeconds = WebRequest::kDefaultTimeoutSeconds;
+    _timeoutMs = long(std::ceil(double(timeoutSeconds) * 1000.0));
+    return true;
+}
+
+bool WebTransfer::Open() {
     _easy = curl_easy_init();
     if (!_easy) {
         Fail("curl could not start a transfer");
         return false;
     }
-    if (!(timeoutSeconds > 0.f) || !std::isfinite(timeoutSeconds)) timeoutSeconds = WebRequest::kDefaultTimeoutSeconds;
-    long timeoutMs = long(std::ceil(double(timeoutSeconds) * 1000.0));
 
     curl_easy_setopt(_easy, CURLOPT_URL, _response.url.c_str());
     curl_easy_setopt(_easy, CURLOPT_HTTPGET, 1L);
@@ -53,8 +62,8 @@ bool WebTransfer::Prepare(const WebHeaders& headers, float timeoutSeconds) {
     curl_easy_setopt(_easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(_easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(_easy, CURLOPT_MAXREDIRS, long(WebRequest::kMaxRedirects));
-    curl_easy_setopt(_easy, CURLOPT_TIMEOUT_MS, timeoutMs);
-    // The frame loop's thread must never get a signal from a resolver timeout.
+    curl_easy_setopt(_easy, CURLOPT_TIMEOUT_MS, _timeoutMs);
+    // No thread of the game may get a signal from a resolver timeout.
     curl_easy_setopt(_easy, CURLOPT_NOSIGNAL, 1L);
     // The game talks to its hosts directly; a stray proxy variable in a shell must not reroute it.
     curl_easy_setopt(_easy, CURLOPT_PROXY, "");
@@ -79,6 +88,11 @@ std::size_t WebTransfer::OnData(char* data, std::size_t size, std::size_t count,
     }
     t->_response.body.append(data, bytes);
     return bytes;
+}
+
+void WebTransfer::ReleaseCaller() {
+    _owner.Reset();
+    _onDone = nullptr;
 }
 
 void WebTransfer::Fail(std::string error) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -15,8 +16,9 @@ namespace Engine {
 
 // The requests of one transport (curl on the desktop, the browser's fetch in the browser build):
 // those in flight by id, and those finished, delivered from the frame loop in completion order.
-// `Transfer` offers ownerGone(), response() and callback(); `stop` (a callable taking the transfer)
-// ends a transfer's transport before the book drops it.
+// `Transfer` offers ownerGone(), response() and callback(); `stop` (a callable taking the transfer, or
+// its owning pointer when the transport takes it over to free it elsewhere) ends a transfer's transport
+// before the book drops it.
 template <class Transfer>
 class WebTransferBook {
 public:
@@ -82,7 +84,10 @@ public:
 private:
     template <class Stop>
     void Erase(typename Map::iterator it, Stop& stop) {
-        stop(*it->second);
+        if constexpr (std::is_invocable_v<Stop&, std::unique_ptr<Transfer>&>)
+            stop(it->second);
+        else
+            stop(*it->second);
         _transfers.erase(it);
     }
 

@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "content/units/UnitCatalogue.h"
-#include "content/units/UnitLadder.h"
+#include "game/field/character/UnitLadder.h"
 #include "engine/resources/Resources.h"
 #include "game/level/matrix/DataLevel.h"
 #include "game/level/matrix/LevelTable.h"
@@ -23,8 +22,8 @@ class ShippedTablesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::Resources::SetAssetsRoot(std::filesystem::path(MV_SOURCE_DIR) / "assets");
-        for (const char* file : Content::UnitCatalogue::kUnitFiles)
-            for (Content::UnitDefinition& unit : Content::UnitLadder::Load(file))
+        for (const char* file : Game::UnitLadder::kUnitFiles)
+            for (Game::UnitDefinition& unit : Game::UnitLadder::Load(file))
                 _units.emplace(unit.config.id(), std::move(unit.config));
         // Ten melee, ten ranged, three bosses and four enemy-only units.
         ASSERT_EQ(_units.size(), 27u);

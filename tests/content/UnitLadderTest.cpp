@@ -5,7 +5,7 @@
 #include <string>
 
 #include "GameProcess.h"
-#include "content/units/UnitLadder.h"
+#include "game/field/character/UnitLadder.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 
@@ -31,7 +31,7 @@ TEST_F(UnitLadderTest, FieldsAnEntryLeavesOutKeepTheirDefaults) {
     Write(R"({"units": [{"rig": "melee_0", "config": {"_id": "0", "_name": "Squire", "_health": 60}},
                        {"config": {"_id": "1"}}]})");
     LogCapture log;
-    const auto ladder = Content::UnitLadder::Load("Units/Test");
+    const auto ladder = Game::UnitLadder::Load("Units/Test");
     ASSERT_EQ(ladder.size(), 2u);
     EXPECT_EQ(ladder[0].rig, "melee_0");
     EXPECT_EQ(ladder[0].config.nickname(), "Squire");
@@ -46,7 +46,7 @@ TEST_F(UnitLadderTest, AMalformedEntryKeepsItsRungAndIsOneErrorNamingTheFileAndF
     Write(
         R"({"units": [{"config": {"_id": "0"}}, {"config": {"_id": "1", "_health": "lots"}}, {"config": {"_id": "2"}}]})");
     LogCapture log;
-    const auto ladder = Content::UnitLadder::Load("Units/Test");
+    const auto ladder = Game::UnitLadder::Load("Units/Test");
     ASSERT_EQ(ladder.size(), 3u) << "later rungs stay where saves expect them";
     EXPECT_EQ(ladder[1].config.id(), "1");
     EXPECT_FLOAT_EQ(ladder[1].config.health(), 10.f);
@@ -61,7 +61,7 @@ TEST_F(UnitLadderTest, ANegativeHealthRangeOrRateIsRejectedWithOneErrorNamingThe
                        {"config": {"_id": "1", "_health": -5, "_attackRange": -1, "_attackRate": 0.7}},
                        {"config": {"_id": "2", "_attackRate": -0.5}}]})");
     LogCapture log;
-    const auto ladder = Content::UnitLadder::Load("Units/Test");
+    const auto ladder = Game::UnitLadder::Load("Units/Test");
     ASSERT_EQ(ladder.size(), 3u) << "later rungs stay where saves expect them";
     EXPECT_FLOAT_EQ(ladder[0].config.health(), 50.f);
     EXPECT_FLOAT_EQ(ladder[1].config.health(), 10.f) << "the default stands in";
@@ -78,12 +78,12 @@ TEST_F(UnitLadderTest, AnUnreadableFileIsOneErrorAndAnEmptyLadder) {
     for (const char* text : {"{\"units\": [", "[1, 2]", "{\"units\": 3}"}) {
         Write(text);
         LogCapture log;
-        EXPECT_TRUE(Content::UnitLadder::Load("Units/Test").empty()) << text;
+        EXPECT_TRUE(Game::UnitLadder::Load("Units/Test").empty()) << text;
         EXPECT_EQ(log.Count(LogLevel::Error), 1) << text;
         EXPECT_TRUE(log.Contains("Units/Test")) << text;
     }
     LogCapture log;
-    EXPECT_TRUE(Content::UnitLadder::Load("Units/Missing").empty());
+    EXPECT_TRUE(Game::UnitLadder::Load("Units/Missing").empty());
     EXPECT_GE(log.Count(LogLevel::Error) + log.Count(LogLevel::Warning), 1);
     EXPECT_TRUE(log.Contains("Units/Missing"));
 }

@@ -99,6 +99,7 @@ protected:
     Engine::LogCapture log;
     Gate gate;
     std::atomic<int> served{0};     // answers fully written: the logger runs after the write
+    std::atomic<int> gateEntered{0};  // gated handlers reached: the request is surely in flight
     std::atomic<int> gateDone{0};   // gated handlers that have finished
     WebTestServer http;             // last: its threads use the members above until it stops
 
@@ -122,6 +123,7 @@ protected:
         s.Get("/cjk", [](const auto&, auto& res) { res.set_content("失败 VICTORY", "text/plain"); });
         s.Get("/big", ServeBig);
         s.Get("/gate", [this](const auto&, auto& res) {
+            ++gateEntered;
             gate.Wait();
             res.set_content("opened", "text/plain");
             ++gateDone;
@@ -336,7 +338,7 @@ TEST_F(WebRequestTest, CompletionReachesTheMainThreadInTheFirstFrameAfterTheAnsw
 TEST_F(WebRequestTest, CancelledRequestNeverCallsBack) {
     bool called = false;
     WebRequest request = WebRequest::Get(http.Url("/gate"), {}, 5.f, [&](const WebResponse&) { called = true; });
-    RunFrames(3);
+    ASSERT_TRUE(RunUntil([&] { return gateEntered == 1; }));
     EXPECT_TRUE(request.pending());
     request.Cancel();
     EXPECT_FALSE(request.pending());
@@ -362,7 +364,7 @@ TEST_P(WebRequestOwnerTest, DestroyedOwnerCancelsTheRequest) {
     bool called = false;
     WebRequest request =
         WebRequest::Get(http.Url("/gate"), {}, 5.f, ref, [&](const WebResponse&) { called = true; });
-    RunFrames(3);
+    ASSERT_TRUE(RunUntil([&] { return gateEntered == 1; }));
     ASSERT_TRUE(request.pending());
 
     if (kill == Kill::ComponentLater) GameObject::Destroy(owner);
@@ -411,7 +413,7 @@ TEST_F(WebRequestTest, LiveOwnerGetsItsAnswerAndDeadOwnerStartsNothing) {
 TEST_F(WebRequestTest, ShutdownCancelsEverythingAndCurlComesBackAfterIt) {
     bool called = false;
     WebRequest::Get(http.Url("/gate"), {}, 5.f, [&](const WebResponse&) { called = true; });
-    RunFrames(3);
+    ASSERT_TRUE(RunUntil([&] { return gateEntered == 1; }));
     // Finished but not yet delivered: shutdown drops it too.
     WebRequest::Get("ftp://127.0.0.1/", {}, 5.f, [&](const WebResponse&) { called = true; });
     Engine::Engine::Shutdown();

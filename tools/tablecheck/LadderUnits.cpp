@@ -1,13 +1,12 @@
 #include "tools/tablecheck/LadderUnits.h"
 
-#include "content/units/UnitCatalogue.h"
-#include "content/units/UnitLadder.h"
+#include "game/field/character/UnitLadder.h"
 
 namespace Tools {
 
 LadderUnits::LadderUnits() {
-    for (const char* ladder : Content::UnitCatalogue::kUnitFiles)
-        for (Content::UnitDefinition& unit : Content::UnitLadder::Load(ladder))
+    for (const char* ladder : Game::UnitLadder::kUnitFiles)
+        for (Game::UnitDefinition& unit : Game::UnitLadder::Load(ladder))
             _units.try_emplace(unit.config.id(), std::move(unit.config));
 }
 

@@ -8,8 +8,8 @@
 
 namespace Tools {
 
-// The units of every unit file the game loads (the unit catalogue's own list under the assets root),
-// read with the catalogue's own reader, so the checker knows the ids and bosses the game registers
+// The units of every unit file the game loads (the ladder reader's own list under the assets root),
+// read with the game's own reader, so the checker knows the ids and bosses the game registers
 // without building a template or a scene.
 class LadderUnits {
 public:

@@ -1,11 +1,12 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 #include <vector>
 
-#include "content/units/UnitDefinition.h"
+#include "game/field/character/UnitDefinition.h"
 
-namespace Content {
+namespace Game {
 
 // Reads a unit ladder file: {"units": [{"rig": ..., "config": {...}}, ...]}, entry i being level
 // index i. A field an entry leaves out keeps its default. A malformed entry keeps its place, with
@@ -17,8 +18,16 @@ class UnitLadder {
 public:
     UnitLadder() = delete;
 
+    // The unit files the game loads, under the assets root: the player's two ladders, the bosses and
+    // the enemy-only units (looked up by id like the bosses).
+    static constexpr const char* kMeleeFile = "Units/Melee";
+    static constexpr const char* kRangedFile = "Units/Ranged";
+    static constexpr const char* kBossFile = "Units/Boss";
+    static constexpr const char* kEnemyFile = "Units/Enemy";
+    static constexpr std::array<const char*, 4> kUnitFiles{kMeleeFile, kRangedFile, kBossFile, kEnemyFile};
+
     // `path` is relative to the assets root ("Units/Melee" or "Units/Melee.json").
     static std::vector<UnitDefinition> Load(std::string_view path);
 };
 
-}  // namespace Content
+}  // namespace Game

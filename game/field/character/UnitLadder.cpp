@@ -1,4 +1,4 @@
-#include "content/units/UnitLadder.h"
+#include "game/field/character/UnitLadder.h"
 
 #include <string>
 
@@ -6,15 +6,15 @@
 #include "engine/resources/Resources.h"
 #include "framework/data/FieldCodec.h"
 
-namespace Content {
+namespace Game {
 
 namespace {
 
 // A negative health, range or rate would make a unit that cannot die, reach or wait; such a unit keeps
 // its rung (saved levels stay where they are) with the defaults in place of every stat it got wrong.
 void RejectNegativeStats(const std::string& file, std::size_t index, UnitDefinition& unit) {
-    Game::CharacterConfig& config = unit.config;
-    const Game::CharacterConfig defaults;
+    CharacterConfig& config = unit.config;
+    const CharacterConfig defaults;
     std::string wrong;
     auto check = [&](const char* name, float value, auto reset) {
         if (value >= 0.f) return;
@@ -54,4 +54,4 @@ std::vector<UnitDefinition> UnitLadder::Load(std::string_view path) {
     return ladder;
 }
 
-}  // namespace Content
+}  // namespace Game

@@ -9,15 +9,15 @@
 #include "game/battle/attack/EnemyAttackType.h"
 #include "game/field/character/CharacterConfig.h"
 
-namespace Content {
+namespace Game {
 
 // One unit of a ladder file: the rig that draws it (assets/Rigs/<rig>.json), its stats and how it
 // fights beyond them.
 struct UnitDefinition {
     std::string rig;
-    Game::CharacterConfig config;
-    Game::BulletType bulletType = Game::BulletType::None;
-    Game::EnemyAttackType enemyAttackType = Game::EnemyAttackType::None;
+    CharacterConfig config;
+    BulletType bulletType = BulletType::None;
+    EnemyAttackType enemyAttackType = EnemyAttackType::None;
     // Spread of a shuriken fan, degrees.
     float angle = 15.f;
     // Where its projectiles leave, in the unit's frame (x toward the target side the figure faces).
@@ -40,4 +40,4 @@ struct UnitDefinition {
     }
 };
 
-}  // namespace Content
+}  // namespace Game
