@@ -42,9 +42,11 @@ class Case:
 
 
 CASES = [
-    Case("first ad grant and merge", "home_flow.txt",
-         ["home_01_fresh.json", "home_03_granted.json", "home_04_new_unit.json", "home_06_counted.json"],
-         reload="home_06_counted.json", reload_keys=["coins"]),
+    # A new player's first merge is the tutorial's lesson (the ad offers only show once it is done).
+    Case("first merge, in the tutorial", "tutorial.txt",
+         ["tutorial_01_merge.json", "tutorial_03_battle.json", "tutorial_04_level2.json", "tutorial_07_drag.json",
+          "tutorial_09_level3.json"],
+         reload="tutorial_09_level3.json"),
     Case("first battle won", "first_battle.txt",
          ["battle_01_home.json", "battle_04_result.json", "battle_06_home.json"],
          keys=["board", "coins", "battle.result", "battle.levelNumber"], reload="battle_06_home.json"),
