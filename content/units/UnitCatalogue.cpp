@@ -295,11 +295,12 @@ void UnitCatalogue::Register() {
     s_ranged = RegisterLadder(Game::UnitLadder::kRangedFile, &s_guiRanged);
     s_boss = RegisterLadder(Game::UnitLadder::kBossFile, nullptr);
     // Enemy-only units are looked up by id like the bosses, but stand on no ladder.
-    for (Game::CharacterTemplate& unit : RegisterLadder(Game::UnitLadder::kEnemyFile, nullptr)) s_boss.push_back(std::move(unit));
+    for (Game::CharacterTemplate& unit : RegisterLadder(Game::UnitLadder::kEnemyFile, nullptr))
+        s_boss.push_back(std::move(unit));
 }
 
 void UnitCatalogue::RegisterWanderer(const char* name) {
-    const std::vector<UnitDefinition> ladder = UnitLadder::Load(kMeleeFile);
+    const std::vector<UnitDefinition> ladder = UnitLadder::Load(UnitLadder::kMeleeFile);
     if (ladder.empty()) {
         Log::Error("UnitCatalogue: no melee unit to wander the home screen");
         return;
