@@ -137,6 +137,8 @@ void Transform::SetSiblingIndex(int index) {
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(int(OwnerList().size()) - 1); }
 
+void Transform::ReserveChildren(int count) { _children.reserve(std::size_t(std::max(count, 0))); }
+
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == _parent) return;
     GameObject* self = gameObject();

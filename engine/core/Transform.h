@@ -49,6 +49,9 @@ public:
     bool IsChildOf(const Transform* ancestor) const;
 
     int childCount() const { return int(_children.size()); }
+    // Room for `count` children, so that parenting objects here later (a pooled unit taking a board
+    // cell in a battle frame) allocates nothing.
+    void ReserveChildren(int count);
     Transform* GetChild(int index) const;
     // Direct child by name, or a '/'-separated path of names.
     Transform* Find(std::string_view path) const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstddef>
 #include <memory>
@@ -14,7 +15,7 @@ namespace Quorix::Framework {
 // An ordered list of listeners, each called in subscription order. The list itself is immutable:
 // subscribing and unsubscribing build a new one and swap it in with a compare-and-exchange loop, so a
 // post runs on the list as it was when the post began (changes made by a listener count from the next
-// post) and posting allocates nothing; a change reuses the list it replaced before. The same listener
+// post) and posting allocates nothing; a change reuses a list it replaced before. The same listener
 // may appear several times.
 template <class... Args>
 class EventList {
@@ -62,6 +63,18 @@ public:
 
     void Clear() { _list.store(nullptr, std::memory_order_release); }
 
+    // Readies room for `count` listeners, so that the first subscriptions allocate nothing: for a list
+    // built while a scene loads whose listeners come in a battle frame (a pooled unit's first chase).
+    void Reserve(std::size_t count) {
+        std::lock_guard<std::mutex> lock(_spareLock);
+        // Two lists: the one swapped in and the one it replaces, the spare of the next change.
+        for (std::size_t i = 0; i < 2; ++i) {
+            std::shared_ptr<Snapshot>& spare = _spares[i];
+            if (!spare || spare.use_count() > 1) spare = std::make_shared<Snapshot>();
+            if (spare->capacity() < count) spare->reserve(count);
+        }
+    }
+
     // Calls every listener of the current list; listeners of destroyed engine objects are skipped.
     // Only the local snapshot is touched after the load, so a listener may even destroy this list.
     void Invoke(Args... args) const {
@@ -76,8 +89,8 @@ private:
 
     // Copies the current list without its dead entries, lets `edit` change the copy, and swaps it in
     // unless another thread replaced the list meanwhile, in which case it starts over. The copy goes
-    // into the list replaced before when no post holds that any more, so subscribing in a warm game
-    // (a pooled unit joining a battle) allocates nothing.
+    // into a list replaced before that no post holds any more, so subscribing in a warm game (a pooled
+    // unit joining a battle, a coin drop leaving during a post) allocates nothing.
     template <class Edit>
     void Replace(Edit&& edit) {
         std::shared_ptr<const Snapshot> current = _list.load(std::memory_order_acquire);
@@ -109,13 +122,18 @@ private:
         }
     }
 
+    // The free spare with the most room; a spare still held by a post is left alone.
     std::shared_ptr<Snapshot> TakeSpare() {
         {
             std::lock_guard<std::mutex> lock(_spareLock);
-            // Out of the list, so nobody can take it again: held by us alone, nobody reads it any more.
-            if (_spare && _spare.use_count() == 1) {
+            std::shared_ptr<Snapshot>* best = nullptr;
+            for (std::shared_ptr<Snapshot>& spare : _spares)
+                // Out of the list, so nobody can take it again: held by us alone, nobody reads it any more.
+                if (spare && spare.use_count() == 1 && (!best || (*best)->capacity() < spare->capacity()))
+                    best = &spare;
+            if (best) {
                 std::atomic_thread_fence(std::memory_order_acquire);
-                std::shared_ptr<Snapshot> spare = std::move(_spare);
+                std::shared_ptr<Snapshot> spare = std::move(*best);
                 spare->clear();
                 return spare;
             }
@@ -123,14 +141,34 @@ private:
         return std::make_shared<Snapshot>();
     }
 
+    // Into an empty slot, else over one a post still holds, else over the smallest if this one is bigger.
     void KeepSpare(std::shared_ptr<Snapshot> list) {
         std::lock_guard<std::mutex> lock(_spareLock);
-        if (!_spare || _spare.use_count() > 1 || _spare->capacity() < list->capacity()) _spare = std::move(list);
+        std::shared_ptr<Snapshot>* slot = nullptr;
+        for (std::shared_ptr<Snapshot>& spare : _spares)
+            if (!spare) {
+                slot = &spare;
+                break;
+            }
+        if (!slot)
+            for (std::shared_ptr<Snapshot>& spare : _spares)
+                if (spare.use_count() > 1) {
+                    slot = &spare;
+                    break;
+                }
+        if (!slot) {
+            slot = &*std::min_element(_spares.begin(), _spares.end(),
+                                      [](const auto& a, const auto& b) { return a->capacity() < b->capacity(); });
+            if ((*slot)->capacity() >= list->capacity()) return;
+        }
+        *slot = std::move(list);
     }
 
     std::atomic<std::shared_ptr<const Snapshot>> _list;
     std::mutex _spareLock;
-    std::shared_ptr<Snapshot> _spare;  // a replaced list, for the next change
+    // Replaced lists, for the next changes. Three, so that changes made while a post holds one list
+    // alternate between the other two.
+    std::array<std::shared_ptr<Snapshot>, 3> _spares;
 };
 
 }  // namespace Quorix::Framework

@@ -299,7 +299,7 @@ TEST_F(WavePacingTest, TheResultStopsThePendingWaveAndTheMusic) {
 
 // The board's picture of the level's set is painted when the scene shows it; the ground beyond the
 // board only when the battle starts and the field marches over it, and only the level's set.
-TEST_F(WavePacingTest, TheGroundBeyondTheBoardIsPaintedWhenTheBattleStarts) {
+TEST_F(WavePacingTest, TheGroundBeyondTheBoardIsPaintedAtLoadAndShownWhenTheBattleStarts) {
     BuildBattle(false);
     BattleStatic::index = 5;  // the second set
     const std::uint32_t pixel[] = {0xffffffffu};
@@ -323,7 +323,7 @@ TEST_F(WavePacingTest, TheGroundBeyondTheBoardIsPaintedWhenTheBattleStarts) {
     scroll->SetStaticBackgrounds(lazy(0));
     scroll->SetLoopBackgrounds(lazy(2));
     Frame();
-    EXPECT_EQ(paints, (std::vector<int>{0, 1, 0, 0})) << "only the board's picture of the set is shown at home";
+    EXPECT_EQ(paints, (std::vector<int>{0, 1, 0, 1})) << "the set's board and ground, painted before the battle";
     EXPECT_EQ(board->texture(), textures[1]);
     EXPECT_EQ(tile->texture(), nullptr);
 

@@ -19,6 +19,11 @@ void BoosterAttack::OnDestroy() {
     UIButtonBase::OnDestroy();
 }
 
+BoosterAttack::BoosterAttack(Engine::Transform* target, Engine::GameObject* hand) : _target(target), _hand(hand) {
+    // The hand joins the target in a battle frame; its room is made now, while the screen is built.
+    if (target) target->ReserveChildren(target->childCount() + 1);
+}
+
 void BoosterAttack::Start() {
     ShowHand(false);
     _pressed = false;

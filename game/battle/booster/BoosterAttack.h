@@ -13,7 +13,7 @@ namespace Game {
 class BoosterAttack final : public Quorix::Framework::UIButtonBase {
 public:
     // `target`: where the hand points; `hand`: the pointing-hand object (it is moved under `target`).
-    BoosterAttack(Engine::Transform* target, Engine::GameObject* hand) : _target(target), _hand(hand) {}
+    BoosterAttack(Engine::Transform* target, Engine::GameObject* hand);
 
     bool isHandShown() const;
 

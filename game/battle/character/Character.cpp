@@ -43,6 +43,8 @@ void Character::Awake() {
     _health = GetComponent<CharacterHealth>();
     _animation = GetComponent<CharacterAnimation>();
     if (CharacterStateManager* states = _stateManager.get()) states->Init(*this);
+    // Subscribed to when the unit first fights, usually in a battle frame (see Initialize).
+    if (CharacterHealth* health = _health.get()) health->eventDie.Reserve(1);
     StaticBus<EventBattleInit>::Subscribe(this, &Character::StaticBus_BattleInit);
     StaticBus<EventBattleResult>::Subscribe(this, &Character::StaticBus_BattleResult);
     StaticBus<EventWaveNextPrepareStart>::Subscribe(this, &Character::StaticBus_WaveNextPrepareStart);

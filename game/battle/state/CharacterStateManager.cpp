@@ -15,6 +15,8 @@ void CharacterStateManager::Init(Character& character) {
     _ice = std::make_unique<CharacterStateIce>(character);
     _die = std::make_unique<CharacterStateDie>(character, _enemySpawnItem);
     _stateMachine.OnStateChanged.Subscribe(this, &CharacterStateManager::StateMachine_OnStateChanged);
+    // The booster and a boss's saw listen from their Start, which a pooled unit runs in a battle frame.
+    OnStateChanged.Reserve(2);
     _stateMachine.AddState(CharacterState::Idle, *_idle);
     _stateMachine.AddState(CharacterState::Chase, *_chase);
     _stateMachine.AddState(CharacterState::Attack, *_attack);

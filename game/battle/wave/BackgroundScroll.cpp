@@ -71,7 +71,12 @@ void BackgroundScroll::Awake() {
     StaticBus<EventBattleResult>::Subscribe(this, &BackgroundScroll::StaticBus_BattleResult);
 }
 
-void BackgroundScroll::Start() { ShowPictures(); }
+void BackgroundScroll::Start() {
+    ShowPictures();
+    // The ground the battle scrolls over is painted now, while the scene loads, not in its first frame.
+    if (const Engine::LazyTexture* ground = Element(_loopBackgrounds, BackgroundSet(BattleStatic::index, _loopCycleCount)))
+        ground->get();
+}
 
 void BackgroundScroll::OnDestroy() {
     StaticBus<EventBattleStart>::Unsubscribe(this, &BackgroundScroll::StaticBus_BattleStart);

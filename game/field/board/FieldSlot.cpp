@@ -10,6 +10,16 @@
 
 namespace Game {
 
+namespace {
+// The cell's unit and merge hint, with one to spare.
+constexpr int kChildRoom = 3;
+}  // namespace
+
+void FieldSlot::Awake() {
+    Engine::Transform* self = cachedTransform();
+    self->ReserveChildren(self->childCount() + kChildRoom);
+}
+
 void FieldSlot::SetCharacter(Character* unit) {
     if (!unit) return;
     _character = unit;

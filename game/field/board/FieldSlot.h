@@ -36,6 +36,7 @@ public:
     void SetMergeHintEnabled(bool enabled);
 
 protected:
+    void Awake() override;
     void OnDestroy() override { SetMergeHintEnabled(false); }
 
 private:
