@@ -49,7 +49,10 @@ using namespace Engine;
 
 constexpr float kFrame = 1.f / 60.f;
 constexpr int kProjectiles = 80, kDamageNumbers = 30;
-constexpr int kOrderUnitsUi = 40;  // above the units, below the screen interface
+constexpr int kOrderUnitsUi = 40;
+// 20 s of game time: past the wanderers' first spawns, hits, sounds and the haptics probe, each of
+// which allocates once per fresh scene and would otherwise be counted in the frames measured.
+constexpr int kHomeWarmFrames = 1200;  // above the units, below the screen interface
 
 // The game scene in a headless 540 x 960 window with a fresh data directory.
 struct GameScene {
@@ -233,7 +236,7 @@ void BM_HomeFrame(benchmark::State& state) {
         for (const auto& slot : board->slotPlayer())
             if (!slot->character()) SpawnUnit(*slot, i++);
     }
-    for (int i = 0; i < 30; ++i) scene.Frame();
+    for (int i = 0; i < kHomeWarmFrames; ++i) scene.Frame();
     scene.Shot(full ? "home_full" : "home");
     MeasureFrames(state, scene);
 }

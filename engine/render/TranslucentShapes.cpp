@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/RectanglePairs.h"
+
 namespace Engine {
 namespace {
 
@@ -12,8 +14,6 @@ bool SharesCorner(const std::array<int, 3>& a, const std::array<int, 3>& b) {
             if (i == j) return true;
     return false;
 }
-
-bool SameColor(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
 }  // namespace
 
@@ -38,24 +38,14 @@ bool TranslucentShapes::ContinuesShape(std::size_t t, int winding) const {
     return SharesCorner(Corners(t - 1), Corners(t)) && Winding(t) == winding;
 }
 
-// Two triangles of one colour making an axis-aligned rectangle, which SDL fills as a rectangle.
+// Two triangles SDL takes for a rectangle and fills as one. A pair that only looks like one (its
+// diagonal the other way, say) SDL blends triangle by triangle through scratch surfaces.
 bool TranslucentShapes::IsFilledRect(std::size_t first, std::size_t end) const {
     if (end - first != 2) return false;
-    const SDL_Vertex& v0 = _vertices[std::size_t(Corners(first)[0])];
-    float x0 = v0.position.x, x1 = x0, y0 = v0.position.y, y1 = y0;
-    for (std::size_t t = first; t < end; ++t)
-        for (int i : Corners(t)) {
-            const SDL_Vertex& v = _vertices[std::size_t(i)];
-            if (!SameColor(v.color, v0.color)) return false;
-            x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
-            y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
-        }
-    for (std::size_t t = first; t < end; ++t)
-        for (int i : Corners(t)) {
-            const SDL_FPoint p = _vertices[std::size_t(i)].position;
-            if ((p.x != x0 && p.x != x1) || (p.y != y0 && p.y != y1)) return false;
-        }
-    return true;
+    if (!_indices.empty()) return RectanglePairs::Pair(_vertices, _indices, first).has_value();
+    const int k = int(3 * first);
+    const std::array<int, 6> indices{k, k + 1, k + 2, k + 3, k + 4, k + 5};
+    return RectanglePairs::Pair(_vertices, indices, 0).has_value();
 }
 
 void TranslucentShapes::DrawDirect(std::size_t first, std::size_t end) const {

@@ -186,6 +186,11 @@ TEST_F(RenderBlendTest, EveryMeshLeavesThePixelsOfSdlBlendingItTriangleByTriangl
              const Vector2 points[] = {{100.f, 100.f}, {300.f, 100.f}, {300.f, 300.f}, {120.f, 300.f}};
              b.Polyline(points, 14.f, half);
          }},
+        {"translucent rectangle split along its other diagonal", [&](ShapeBuilder& b) {
+             // SDL does not take these two triangles for a rectangle: it blends them one by one.
+             const Vector2 points[] = {{400.f, 120.f}, {400.f, 260.f}, {90.f, 260.f}, {90.f, 120.f}};
+             b.Polygon(points, half);
+         }},
         {"invisible shape", [](ShapeBuilder& b) { b.Circle({270.f, 480.f}, 200.f, Color::clear()); }},
     };
     for (const Case& c : cases) {
