@@ -183,6 +183,8 @@ TEST_F(UiKitSettingsTest, CountdownFormatsTakeAHeaderOrAnOwnFormat) {
     ms->Construct(61.2f);
     EXPECT_EQ(ms->text()->text(), "1m 02s");
     EXPECT_EQ(Game::UITextTimeCountdown::Format("{0:000}|{1}|{7}|{x}", {5, -4}), "005|-4|{7}|{x}");
+    // An index too long for a number stays as written instead of throwing out of the label.
+    EXPECT_EQ(Game::UITextTimeCountdown::Format("{99999999999999999999}|{0}", {3}), "{99999999999999999999}|3");
 }
 
 TEST_F(UiKitSettingsTest, TimeUpIsRaisedOnceOnRealTimeAndTheLabelEndsAtZero) {

@@ -1,6 +1,6 @@
 #include "game/ui/label/UITextTimeCountdown.h"
 
-#include <algorithm>
+#include <charconv>
 #include <cstddef>
 
 #include "engine/core/Time.h"
@@ -40,19 +40,19 @@ std::string UITextTimeCountdown::Format(std::string_view format, std::initialize
             break;
         }
         out.append(format.substr(i, open - i));
-        const std::string_view spec = format.substr(open + 1, close - open - 1);
-        const std::size_t colon = spec.find(':');
-        const std::string_view index = spec.substr(0, colon);
-        const bool digits = !index.empty() && std::all_of(index.begin(), index.end(), [](char c) {
-            return c >= '0' && c <= '9';
-        });
-        const std::size_t n = digits ? std::size_t(std::stoi(std::string(index))) : values.size();
+        const std::string_view placeholder = format.substr(open + 1, close - open - 1);
+        const std::size_t colon = placeholder.find(':');
+        const std::string_view index = placeholder.substr(0, colon);
+        // An index that is not a plain number, or too long for one, is left in the text as written.
+        std::size_t n = values.size();
+        const auto [end, error] = std::from_chars(index.data(), index.data() + index.size(), n);
+        if (index.empty() || error != std::errc() || end != index.data() + index.size()) n = values.size();
         if (n >= values.size()) {
             out.append(format.substr(open, close - open + 1));
         } else {
             const int value = values.begin()[n];
             std::string number = std::to_string(value < 0 ? -value : value);
-            const std::size_t width = colon == std::string_view::npos ? 0 : spec.size() - colon - 1;
+            const std::size_t width = colon == std::string_view::npos ? 0 : placeholder.size() - colon - 1;
             if (number.size() < width) number.insert(0, width - number.size(), '0');
             if (value < 0) out.push_back('-');
             out.append(number);
