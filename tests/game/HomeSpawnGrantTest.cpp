@@ -8,6 +8,7 @@
 #include "engine/ui/core/RectTransform.h"
 #include "engine/ui/graphics/Text.h"
 #include "game/core/data/DataBattle.h"
+#include "game/core/data/DataCurrency.h"
 #include "game/core/data/DataMaster.h"
 #include "game/economy/purchase/UIButtonCurrencyPurchase.h"
 #include "game/meta/home/HomeSpawn.h"
@@ -25,7 +26,8 @@ protected:
     Engine::Text* adsExtraLabel = nullptr;
 
     // A saved later level with `occupied` melee units from slot 0 on, and the panel beside it.
-    void Build(int occupied) {
+    void Build(int occupied, float coins = 0.f) {
+        Game::DataCurrency::coin().SetValue(coins);
         Game::DataBattle::index().SetValue(3);
         Game::DataMaster::tutorialSkip().SetValue(true);
         BuildBoard();
@@ -87,6 +89,42 @@ TEST_F(HomeSpawnGrantTest, AnAdPlacesWhatItsButtonSaysAndNoMoreThanTheBoardHolds
 
         EXPECT_EQ(Units(), c.occupied + c.placed);
         EXPECT_EQ(label->text(), c.labelAfter) << "follows the board";
+    }
+}
+
+// The purchase button spent its price first and the panel found out afterwards that it could place
+// nothing (stopped by the tutorial, or a full board): the coins were lost. Nothing is spent now
+// unless a unit is placed.
+TEST_F(HomeSpawnGrantTest, APurchaseIsPaidOnlyWhenItPlacesAUnit) {
+    enum class Seller { Panel, TutorialWithoutCheck, TutorialSaysNo };
+    struct Case {
+        const char* name;
+        Seller seller;
+        int occupied;
+        int placed;
+    } cases[] = {
+        {"panel, free slots", Seller::Panel, 0, 1},
+        {"panel, last free slot", Seller::Panel, 14, 1},
+        {"panel, full board", Seller::Panel, 15, 0},
+        {"tutorial without a check", Seller::TutorialWithoutCheck, 0, 0},
+        {"tutorial not selling", Seller::TutorialSaysNo, 0, 0},
+    };
+    constexpr float kCoins = 10000.f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        Build(c.occupied, kCoins);
+        if (c.seller == Seller::TutorialWithoutCheck) spawn->SetupForTutorial();
+        if (c.seller == Seller::TutorialSaysNo) spawn->SetupForTutorial([] { return false; });
+        Game::UIButtonCurrencyPurchase* ranged = spawn->btnRanged();
+        const float price = ranged->amount();
+        ASSERT_GT(price, 0.f);
+
+        ranged->button()->onClick().Invoke();
+
+        EXPECT_EQ(Units(), c.occupied + c.placed);
+        EXPECT_FLOAT_EQ(Game::DataCurrency::coin().value(), kCoins - float(c.placed) * price);
     }
 }
 

@@ -35,6 +35,10 @@ void UIButtonCurrencyPurchase::Button_OnClick() {
         eventPurchase.Invoke(false);
         return;
     }
+    if (_canDeliver && !_canDeliver()) {
+        eventPurchase.Invoke(false);
+        return;
+    }
     Quorix::Framework::QValue<float>& balance = *DataCurrency::Get(_type);
     balance.SetValue(balance.value() - _amount);
     eventPurchase.Invoke(true);

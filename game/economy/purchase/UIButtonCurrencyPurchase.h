@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/Ref.h"
 #include "engine/ui/graphics/Text.h"
 #include "framework/events/EventList.h"
@@ -9,7 +11,9 @@
 namespace Game {
 
 // Spends coins or gems when pressed. The label shows the price, or "FREE" when there is none; a
-// press the balance cannot cover shows a toast, spends nothing and reports false.
+// press the balance cannot cover shows a toast, spends nothing and reports false. The seller may set
+// a delivery check: a press while it says no spends nothing and reports false, so no price is paid
+// for a unit that could not be placed.
 class UIButtonCurrencyPurchase : public Quorix::Framework::UIButtonBase {
 public:
     static constexpr const char* s_textFree = "FREE";
@@ -23,6 +27,9 @@ public:
     float amount() const { return _amount; }
     // The balance of the currency covers the price.
     bool isPurchaseable() const;
+
+    // Asked before each spend; without one every covered press is paid.
+    void SetDeliveryCheck(std::function<bool()> canDeliver) { _canDeliver = std::move(canDeliver); }
 
     // Sets the price and shows it.
     void Construct(CurrencyType type, float amount);
@@ -39,6 +46,7 @@ private:
     Engine::Ref<Engine::Text> _txtAmount;
     CurrencyType _type = CurrencyType::Coin;
     float _amount = 0.f;
+    std::function<bool()> _canDeliver;
 };
 
 }  // namespace Game

@@ -55,7 +55,25 @@ void HomeSpawn::OnDestroy() {
     if (_btnRangedAdsExtra && _eventRewardAdsExtra) _eventRewardAdsExtra->Remove(_rewardAdsExtraListener);
 }
 
-void HomeSpawn::SetupForTutorial() {
+void HomeSpawn::SetBtnRanged(UIButtonCurrencyPurchase* button) {
+    _btnRanged = button;
+    // A press used to spend first and find out afterwards that no unit could be placed (the tutorial
+    // had stopped this panel, or the board was full): the coins were lost.
+    if (button)
+        button->SetDeliveryCheck([self = Engine::Ref<HomeSpawn>(this)] {
+            const HomeSpawn* live = self.get();
+            return live && live->CanSell();
+        });
+}
+
+bool HomeSpawn::CanSell() const {
+    if (!enabled()) return _tutorialCanSell && _tutorialCanSell();
+    const FieldManager* field = _field.get();
+    return !field || field->GetPlayerEmptyCount() > 0;
+}
+
+void HomeSpawn::SetupForTutorial(std::function<bool()> canSell) {
+    _tutorialCanSell = std::move(canSell);
     SetEnabled(false);
     if (UIButtonCurrencyPurchase* ranged = _btnRanged.get()) ranged->gameObject()->SetActive(true);
     SetShown(_btnRangedAds.get(), false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/app/ListenerList.h"
@@ -38,7 +39,8 @@ public:
     // service layer, which the game cannot include: the template hands over each button (to show or
     // hide it) and its reward event.
     void SetObjRoot(Engine::GameObject* root) { _objRoot = root; }
-    void SetBtnRanged(UIButtonCurrencyPurchase* button) { _btnRanged = button; }
+    // The button asks this panel before it spends (see CanSell).
+    void SetBtnRanged(UIButtonCurrencyPurchase* button);
     void SetBtnRangedAds(Quorix::Framework::UIButtonBase* button, Engine::ListenerList<bool>* eventReward) {
         _btnRangedAds = button;
         _eventRewardAds = eventReward;
@@ -60,8 +62,12 @@ public:
     Quorix::Framework::UIButtonBase* btnRangedAds() const { return _btnRangedAds.get(); }
     Quorix::Framework::UIButtonBase* btnRangedAdsExtra() const { return _btnRangedAdsExtra.get(); }
 
-    // The tutorial sells one fixed way: the purchase button only, and this component stops acting.
-    void SetupForTutorial();
+    // The tutorial sells one fixed way: the purchase button only, and this component stops acting;
+    // the tutorial places the units it sells, and `canSell` says when it would place one.
+    void SetupForTutorial(std::function<bool()> canSell = {});
+    // Whether a press of the purchase button would place a unit now: this panel places one while it
+    // acts and the board has a free slot; during the tutorial, the tutorial's own check decides.
+    bool CanSell() const;
     // Which offer shows: the purchase while coins cover it, else the ad offer for the lose streak.
     void UpdateGUI();
 
@@ -109,6 +115,7 @@ private:
     int _rewardAdsListener = 0;
     int _rewardAdsExtraListener = 0;
     bool _purchaseSubscribed = false;
+    std::function<bool()> _tutorialCanSell;
     // The balance subscribed to: a torn-down world forgets its blocks before its objects go.
     Quorix::Framework::QValue<float>* _coin = nullptr;
 };

@@ -56,7 +56,10 @@ void TutorialLevel::SetField(FieldManager* field) { _field = field; }
 void TutorialLevel::Start() {
     _tutorial = GetComponentInParent<Tutorial>(true);
     if (HomeSpawn* spawn = _homeSpawn.get()) {
-        spawn->SetupForTutorial();
+        spawn->SetupForTutorial([self = Engine::Ref<TutorialLevel>(this)] {
+            const TutorialLevel* live = self.get();
+            return live && live->_step == Step::Buy && live->HasFreeSlot();
+        });
         _btnRanged = spawn->btnRanged();
     }
     if (UIButtonCurrencyPurchase* ranged = _btnRanged.get())
