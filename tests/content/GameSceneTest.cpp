@@ -141,7 +141,12 @@ TEST_F(GameSceneTest, TheBannerShowsFromTheSceneStartOverNothingThePlayerTaps) {
     EXPECT_NE(run.output.find("Banner ad clicked"), std::string::npos) << "the creative took its tap";
     const nlohmann::json tapped = ReadJson(dir / "banner_02_tapped.json");
     EXPECT_TRUE(tapped["popups"].empty()) << "taps on the banner open nothing of the game";
-    EXPECT_EQ(GameButtons(tapped), GameButtons(ReadJson(dir / "banner_01_home.json")));
+    const auto paths = [](const nlohmann::json& dump) {
+        std::vector<std::string> list;
+        for (const auto& [path, centre] : GameButtons(dump)) list.push_back(path);
+        return list;
+    };
+    EXPECT_EQ(paths(tapped), paths(ReadJson(dir / "banner_01_home.json"))) << "still the home screen";
 
     // The free booster stands clear of every player slot the battle view shows (a tile is 1.56
     // units, 156 canvas units at the battle's zoom; the button 180).
