@@ -95,8 +95,9 @@ void BoosterGroup::Build(Transform* group) {
     Text* label = PopupLayout::Label(free, "Free", "FREE", 38, {kFree.x, 50.f}, {0.f, -kFree.y * 0.5f + 10.f});
     label->SetBold(true);
     label->SetOutline(CurrencyArt::kOutline, 5.f);
+    // The hand points at the icon's lower half, so it stays below the player's grid.
     GameObject* target = GameObject::Create<RectTransform>("Target", free->transform());
-    PopupLayout::Place(target, {1.f, 1.f}, {0.f, 0.f});
+    PopupLayout::Place(target, {1.f, 1.f}, {0.f, -60.f});
     free->AddComponent<Game::BoosterAttack>(target->transform(), PointingHand(free));
 }
 
