@@ -4,6 +4,7 @@
 
 #include "content/battle/BoosterArt.h"
 #include "content/economy/CurrencyArt.h"
+#include "content/popup/BannerStrip.h"
 #include "content/popup/PointingHand.h"
 #include "content/popup/PopupLayout.h"
 #include "engine/core/GameObject.h"
@@ -24,9 +25,10 @@ using BoosterArt::Piece;
 
 constexpr Vector2 kButton{170.f, 170.f};
 constexpr float kSpacing = 196.f;
-constexpr float kRowY = 130.f;
-constexpr Vector2 kFree{200.f, 200.f};
-constexpr Vector2 kFreeAt{-400.f, 400.f};
+constexpr float kRowY = BannerStrip::s_clearance + kButton.y / 2.f;
+// The free booster stands over the row's left end, under the player's grid in the battle view.
+constexpr Vector2 kFree{180.f, 180.f};
+constexpr Vector2 kFreeAt{-400.f, kRowY + kButton.y / 2.f + 20.f + kFree.y / 2.f};
 constexpr Vector2 kBadge{74.f, 56.f};
 constexpr Color kFace{0.16f, 0.19f, 0.29f, 0.95f};
 constexpr Color kRim{0.98f, 0.73f, 0.20f, 1.f};
@@ -93,8 +95,9 @@ void BoosterGroup::Build(Transform* group) {
     Text* label = PopupLayout::Label(free, "Free", "FREE", 38, {kFree.x, 50.f}, {0.f, -kFree.y * 0.5f + 10.f});
     label->SetBold(true);
     label->SetOutline(CurrencyArt::kOutline, 5.f);
+    // The hand points at the icon's lower half, so it stays below the player's grid.
     GameObject* target = GameObject::Create<RectTransform>("Target", free->transform());
-    PopupLayout::Place(target, {1.f, 1.f}, {0.f, 0.f});
+    PopupLayout::Place(target, {1.f, 1.f}, {0.f, -60.f});
     free->AddComponent<Game::BoosterAttack>(target->transform(), PointingHand(free));
 }
 

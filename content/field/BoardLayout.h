@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/input/CanvasScaling.h"
 
 namespace Content {
 
@@ -20,17 +21,19 @@ public:
     static constexpr Engine::Vector2 s_enemyCenter{0.f, 3.4f};
     static constexpr Engine::Vector2 s_playerCenter{0.f, -5.1f};
 
-    // The view leaves the top strip to the counters and the level, and the bottom strip to the
-    // spawn and battle buttons. Half the view height: 18.8 units tall, 10.6 wide in a 9:16 window.
-    static constexpr Engine::Vector3 s_cameraPosition{0.f, -0.1f, -10.f};
-    static constexpr float s_orthographicSize = 9.4f;
+    // The view leaves the top strip to the counters and the level, and the bottom to the spawn and
+    // battle buttons above the banner ad's strip. Half the view height: 20.8 units tall, 11.7 wide in
+    // a 9:16 window.
+    static constexpr Engine::Vector3 s_cameraPosition{0.f, -0.9f, -10.f};
+    static constexpr float s_orthographicSize = 10.4f;
 
     // The camera's views (world bounds fitted into the whole screen). At scene start the board is
     // framed with room for the interface's strips (in a 9:16 window exactly the view above); the
-    // battle, without the strips, closes in on both grids; the end view steps back over them.
-    static constexpr Engine::Rect s_boundsStart{-5.2875f, -9.5f, 10.575f, 18.8f};
-    static constexpr Engine::Rect s_boundsBattle{-4.6f, -10.3f, 9.2f, 16.4f};
-    static constexpr Engine::Rect s_boundsBattleEnd{-5.f, -9.f, 10.f, 18.f};
+    // battle closes in on both grids, leaving room under the player's grid for the free booster
+    // above the booster row, and the booster row above the banner; the end view steps back over them.
+    static constexpr Engine::Rect s_boundsStart{-5.85f, -11.3f, 11.7f, 20.8f};
+    static constexpr Engine::Rect s_boundsBattle{-5.4f, -13.2f, 10.8f, 19.2f};
+    static constexpr Engine::Rect s_boundsBattleEnd{-5.6f, -11.6f, 11.2f, 19.9f};
     static constexpr float s_cameraMoveDuration = 0.5f;
     // Where the win celebration bursts: over the enemy half, where the last wave fell.
     static constexpr Engine::Vector3 s_celebration{0.f, 2.f, 0.f};
@@ -44,6 +47,16 @@ public:
     static constexpr int s_orderMarker = -80;
     static constexpr int s_orderUnits = 0;
     static constexpr int s_orderEffects = 50;
+
+    // The middle of the road between the two grids.
+    static constexpr float RoadY() {
+        return (s_enemyCenter.y - 2.f * s_spacing + s_playerCenter.y + s_spacing) / 2.f;
+    }
+
+    // How far above the canvas's centre world height `y` shows in the start view of a 9:16 window.
+    static constexpr float StartCanvasOffset(float y) {
+        return (y - s_cameraPosition.y) * Engine::CanvasScaling::kReferenceSize.y / (2.f * s_orthographicSize);
+    }
 
     // Centre of player slot `index` (row-major from the top-left).
     static constexpr Engine::Vector3 PlayerSlot(int index) {

@@ -15,8 +15,9 @@ namespace {
 using Engine::Color;
 using Engine::Vector2;
 
-constexpr int kBackgroundWidth = 260;
-constexpr int kBackgroundHeight = 450;
+// About 23 pixels a unit.
+constexpr int kBackgroundWidth = 284;
+constexpr int kBackgroundHeight = 580;
 constexpr float kGridPixelsPerUnit = 60.f;
 
 struct Theme {
@@ -92,10 +93,7 @@ BoardPictures::Picture Paint(const Theme& theme, std::uint32_t seed, bool isLoop
     const Vector2 size = BoardPictures::s_backgroundSize;
     const Vector2 origin{BoardLayout::s_cameraPosition.x - size.x / 2.f,
                          BoardLayout::s_cameraPosition.y + size.y / 2.f};
-    // The strip between the two grids.
-    const float roadY = (BoardLayout::s_enemyCenter.y - 2.f * BoardLayout::s_spacing +
-                         BoardLayout::s_playerCenter.y + BoardLayout::s_spacing) /
-                        2.f;
+    const float roadY = BoardLayout::RoadY();
     for (int py = 0; py < kBackgroundHeight; ++py)
         for (int px = 0; px < kBackgroundWidth; ++px) {
             const Vector2 p{origin.x + (float(px) + 0.5f) / kBackgroundWidth * size.x,

@@ -16,8 +16,9 @@ public:
 
     using Picture = std::shared_ptr<const Engine::Texture>;
 
-    // World size the pictures are drawn at: the background covers the whole view, the grid both grids.
-    static constexpr Engine::Vector2 s_backgroundSize{11.f, 19.2f};
+    // World size the pictures are drawn at: the background covers every view of the camera (the
+    // battle's reaches lowest), the grid both grids.
+    static constexpr Engine::Vector2 s_backgroundSize{12.f, 24.8f};
     static constexpr Engine::Vector2 s_gridSize{8.8f, 15.6f};
 
     // Meadow, desert, snowfield and volcano, in the order the levels go through them: the board's

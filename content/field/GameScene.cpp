@@ -33,6 +33,7 @@
 #include "game/level/download/CSVLevelDownloader.h"
 #include "services/boot/SplashScene.h"
 #include "game/level/download/CSVWaveDownloader.h"
+#include "game/core/ads/AdsBannerLink.h"
 #include "game/core/ads/AdsRewardLink.h"
 #include "game/core/pool/GamePool.h"
 #include "game/field/board/FieldManager.h"
@@ -144,6 +145,7 @@ void RegisterGameScene() {
     BoosterTemplates::Register();
     HomeScreen::Register();
     Game::AdsRewardLink::Bind(&ShowRewarded);
+    Game::AdsBannerLink::Bind(&Quorix::Sdk::AdsHelper::ShowBanner);
     Templates::Register("GameScene", [](GameObject& root) { BuildGame(root, false); });
     Templates::Register("GameWaveConfigScene", [](GameObject& root) { BuildGame(root, true); });
     SceneManager::RegisterScene("Game", [](Scene&) { Templates::Instantiate("GameScene"); });

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/economy/StarterPackTemplate.h"
+#include "content/field/BoardLayout.h"
 #include "content/meta/MissionTemplate.h"
 #include "content/meta/ShopTemplate.h"
 #include "content/popup/PopupLayout.h"
@@ -25,7 +26,7 @@ using namespace Engine;
 
 constexpr float kSize = 150.f;
 // Over the path between the grids, clear of both boards' slots.
-constexpr float kPathY = -160.f;
+constexpr float kPathY = BoardLayout::StartCanvasOffset(BoardLayout::RoadY());
 constexpr float kEdgeX = 460.f;
 constexpr Color kShop{0.98f, 0.76f, 0.22f, 1.f};
 constexpr Color kMission{0.35f, 0.62f, 0.98f, 1.f};

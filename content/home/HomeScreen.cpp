@@ -4,11 +4,13 @@
 #include <utility>
 
 #include "content/economy/CurrencyTemplates.h"
+#include "content/field/BoardLayout.h"
 #include "content/home/HomeDump.h"
 #include "content/home/HomeMetaButtons.h"
 #include "content/home/NewCharacterPopupTemplate.h"
 #include "content/home/SettingsPopupTemplate.h"
 #include "content/meta/HomeMetaColumn.h"
+#include "content/popup/BannerStrip.h"
 #include "content/popup/PopupLayout.h"
 #include "content/tutorial/TutorialTemplates.h"
 #include "content/units/UnitCatalogue.h"
@@ -51,12 +53,12 @@ constexpr Color kBuy{0.98f, 0.76f, 0.22f, 1.f};
 constexpr Color kAds{0.56f, 0.33f, 0.95f, 1.f};
 constexpr Color kBattle{0.91f, 0.30f, 0.26f, 1.f};
 constexpr Vector2 kButton{420.f, 150.f};
-constexpr float kBottom = 95.f;
+constexpr float kBottom = BannerStrip::s_clearance + kButton.y / 2.f;
 // The level sits in the top-right corner, beside the counters' strip.
 constexpr Vector2 kLevelSize{280.f, 96.f};
 constexpr Vector2 kLevelCorner{-44.f, -44.f};
 // The reward bubble drifts over the path between the two grids.
-constexpr float kRewardDropY = -150.f;
+constexpr float kRewardDropY = BoardLayout::StartCanvasOffset(BoardLayout::RoadY());
 constexpr float kMusicVolume = 0.6f;
 // The wanderers' edges in the world: above the view, beside it, and the path between the grids.
 constexpr const char* kWanderer = "IdleCharacter";

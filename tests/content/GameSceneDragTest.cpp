@@ -72,7 +72,7 @@ protected:
 TEST_F(GameSceneDragTest, TheDraggedUnitFloatsAboveTheFingerOverTheLitLandingTile) {
     // Slot 2 and slot 13 centres in canvas units (see the board dump); the finger stops a little
     // below and left of slot 13's centre.
-    const Engine::Vector2 slot2{540.f, 1297.f}, slot13{714.f, 1644.f}, finger{704.f, 1590.f};
+    const Engine::Vector2 slot2{540.f, 1191.f}, slot13{697.f, 1505.f}, finger{687.f, 1451.f};
     constexpr Uint32 kSkin = 0xF0C49A, kMarkerEdge = 0xFFED8C;
     const fs::path before = dir / "drag_before.png", during = dir / "board_dragging.png";
     ASSERT_TRUE(window->Capture(before.string()));
@@ -89,10 +89,10 @@ TEST_F(GameSceneDragTest, TheDraggedUnitFloatsAboveTheFingerOverTheLitLandingTil
 
     EXPECT_EQ(Count(during, {slot2.x, slot2.y - 40.f}, 60.f, kSkin, 30), 0)
         << "slot 2 is left empty while dragging";
-    // 0.7 units (78 canvas units) above the finger.
-    EXPECT_GT(Count(during, {finger.x, finger.y - 120.f}, 60.f, kSkin, 30), 20) << "the unit over the finger";
+    // 0.7 units (65 canvas units) above the finger.
+    EXPECT_GT(Count(during, {finger.x, finger.y - 100.f}, 60.f, kSkin, 30), 20) << "the unit over the finger";
     // The left edge of slot 13's tile glows.
-    EXPECT_GT(Count(during, {slot13.x - 84.f, slot13.y}, 12.f, kMarkerEdge, 40), 20) << "the landing marker";
+    EXPECT_GT(Count(during, {slot13.x - 76.f, slot13.y}, 12.f, kMarkerEdge, 40), 20) << "the landing marker";
 
     Engine::Input::InjectPointerUp(0, finger);
     Engine::Engine::Step(1.f / 60.f);

@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GameFiles.h"
 #include "GameProcess.h"
+#include "engine/core/Math.h"
 
 namespace {
 
@@ -53,8 +57,8 @@ TEST_F(GameSceneTest, TheGuidedFirstLevelMergesByDragAndKeepsTheBoardSaved) {
     EXPECT_EQ(Units(before), (std::vector<std::string>{"2:Ranged0", "12:Ranged0"}));
     // The script drags between the slot centres the dump reports.
     EXPECT_NEAR(before["board"]["player"][2]["center"]["x"].get<float>(), 540.f, 1.f);
-    EXPECT_NEAR(before["board"]["player"][2]["center"]["y"].get<float>(), 1297.f, 1.f);
-    EXPECT_NEAR(before["board"]["player"][12]["center"]["y"].get<float>(), 1644.f, 1.f);
+    EXPECT_NEAR(before["board"]["player"][2]["center"]["y"].get<float>(), 1190.8f, 1.f);
+    EXPECT_NEAR(before["board"]["player"][12]["center"]["y"].get<float>(), 1504.6f, 1.f);
     EXPECT_EQ(before["board"]["player"][2]["unit"]["id"], "10");
 
     const nlohmann::json after = ReadJson(dir / "board_after.json");
@@ -97,6 +101,66 @@ TEST_F(GameSceneTest, ALaterLevelRestoresTheBoardItSavedAndSkipsWhatItCannot) {
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(Units(ReadJson(dir / "look.json")), Units(first));
     EXPECT_EQ(run.output.find("no player unit"), std::string::npos) << run.output;
+}
+
+// Canvas centres of the active buttons of a dump, by path, the banner's own left out.
+std::vector<std::pair<std::string, Engine::Vector2>> GameButtons(const nlohmann::json& dump) {
+    std::vector<std::pair<std::string, Engine::Vector2>> buttons;
+    for (const auto& button : dump["buttons"]) {
+        const std::string path = button["path"].get<std::string>();
+        if (path.starts_with("TestAdBanner/")) continue;
+        buttons.emplace_back(path, Engine::Vector2{button["center"]["x"].get<float>(), button["center"]["y"].get<float>()});
+    }
+    return buttons;
+}
+
+TEST_F(GameSceneTest, TheBannerShowsFromTheSceneStartOverNothingThePlayerTaps) {
+    WriteBlock(data, "Game.DataMaster", {{"_tutorialSkip", true}, {"_ratingDone", true}});
+    WriteBlock(data, "Game.DataDailyReward", {{"_index", 7}, {"_time", 0}});
+    WriteBlock(data, "Game.DataBattle", {{"_index", 3}, {"_loseStreak", 0}});
+    WriteBlock(data, "Game.DataField", RangedAndMeleeBoard(3, 2));
+    const GameRun run = Play(kScripts / "banner_layout.txt");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    // The strip is 150 canvas units tall; the lowest controls are at least 150 tall.
+    constexpr float kStripTop = 1920.f - 150.f, kLowestCentre = kStripTop - 75.f;
+    for (const char* name : {"banner_01_home.json", "banner_02_tapped.json", "banner_03_battle.json",
+                             "banner_04_result.json"}) {
+        const nlohmann::json dump = ReadJson(dir / name);
+        ASSERT_FALSE(dump.is_discarded()) << name;
+        bool shown = false;
+        for (const auto& banner : dump["adNetwork"]["banners"])
+            shown |= banner["adUnitId"] == "test-banner-bottom" && banner["shown"] == true;
+        EXPECT_TRUE(shown) << name << ": the bottom banner shows from the scene's start";
+        for (const auto& [path, centre] : GameButtons(dump))
+            EXPECT_LE(centre.y, kLowestCentre) << name << ": " << path << " lies under the banner";
+        for (const auto& slot : dump["board"]["player"])
+            EXPECT_LE(slot["center"]["y"].get<float>(), kLowestCentre) << name << ": player slot " << slot["slot"];
+    }
+
+    EXPECT_NE(run.output.find("Banner ad clicked"), std::string::npos) << "the creative took its tap";
+    const nlohmann::json tapped = ReadJson(dir / "banner_02_tapped.json");
+    EXPECT_TRUE(tapped["popups"].empty()) << "taps on the banner open nothing of the game";
+    const auto paths = [](const nlohmann::json& dump) {
+        std::vector<std::string> list;
+        for (const auto& [path, centre] : GameButtons(dump)) list.push_back(path);
+        return list;
+    };
+    EXPECT_EQ(paths(tapped), paths(ReadJson(dir / "banner_01_home.json"))) << "still the home screen";
+
+    // The free booster stands clear of every player slot the battle view shows (a tile is 1.56
+    // units, 156 canvas units at the battle's zoom; the button 180).
+    const nlohmann::json battle = ReadJson(dir / "banner_03_battle.json");
+    std::optional<Engine::Vector2> free;
+    for (const auto& [path, centre] : GameButtons(battle))
+        if (path.ends_with("/BoosterAttack")) free = centre;
+    ASSERT_TRUE(free.has_value()) << battle["buttons"].dump();
+    for (const auto& slot : battle["board"]["player"]) {
+        const Engine::Vector2 at{slot["center"]["x"].get<float>(), slot["center"]["y"].get<float>()};
+        EXPECT_TRUE(std::fabs(at.x - free->x) >= 168.f || std::fabs(at.y - free->y) >= 168.f)
+            << "the free booster covers player slot " << slot["slot"];
+    }
+    EXPECT_EQ(ReadJson(dir / "banner_04_result.json")["popups"][0]["object"], "BattleResultPopup");
 }
 
 }  // namespace

@@ -38,12 +38,13 @@ using namespace Game;
 constexpr float kStartCoins = 10'000'000.f;
 
 // Canvas points of the home screen: the ranged purchase button, the new-unit popup's close button,
-// and the two lower rows of the board (the top row lies under that popup's coin button, which
-// would pay coins for an ad).
-constexpr int kBuyX = 290, kBuyY = 1825;
+// and the two lower rows of the board. Drags start on the bottom row: the ones above lie under that
+// popup's coin button, and a press there would pay coins for an ad.
+constexpr int kBuyX = 290, kBuyY = 1675;
 constexpr int kCloseX = 910, kCloseY = 490;
-constexpr int kColumns[] = {193, 366, 540, 714, 887};
-constexpr int kRows[] = {1471, 1644};
+constexpr int kColumns[] = {226, 383, 540, 697, 854};
+constexpr int kRows[] = {1348, 1505};
+constexpr int kFromRow = 1505;
 
 // A player past the tutorial with a full purse and an empty board.
 void SeedPlayer(const fs::path& dataDir) {
@@ -61,7 +62,7 @@ std::string ShoppingScript(std::mt19937& rng, int rounds) {
     for (int i = 0; i < rounds; ++i) {
         script << "tap " << kBuyX << ' ' << kBuyY << "\nwait 0.05\n";
         if (i % 2 == 1) {
-            script << "drag " << kColumns[column(rng)] << ' ' << kRows[row(rng)] << ' ' << kColumns[column(rng)] << ' '
+            script << "drag " << kColumns[column(rng)] << ' ' << kFromRow << ' ' << kColumns[column(rng)] << ' '
                    << kRows[row(rng)] << " 0.12\nwait 0.05\n";
         }
         script << "tap " << kCloseX << ' ' << kCloseY << "\nwait 0.05\n";

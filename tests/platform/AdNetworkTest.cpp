@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,15 @@ protected:
     static Engine::Vector2 CentreOf(Engine::GameObject* go) {
         return Engine::RectTransform::From(go->transform())->canvasRect().center();
     }
+    // A game button over the whole screen, under the ads; counts its presses.
+    static void ButtonBelow(int& presses) {
+        auto* canvasGo = Engine::GameObject::Create<Engine::RectTransform>("Canvas");
+        canvasGo->AddComponent<Engine::Canvas>();
+        auto* below = Engine::GameObject::Create<Engine::RectTransform>("Below", canvasGo->transform());
+        Engine::RectTransform::From(below->transform())->SetSizeDelta({1080, 1920});
+        below->AddComponent<Engine::Image>();
+        below->AddComponent<Engine::Button>()->onClick().Add([&presses] { ++presses; });
+    }
 };
 
 TEST_F(AdNetworkTest, LoadsTakeTheirTimeAndFillAtTheConfiguredRate) {
@@ -139,13 +149,8 @@ TEST_F(AdNetworkTest, LoadsBeforeInitialisationFail) {
 
 TEST_F(AdNetworkTest, AnInterstitialCoversTheScreenUntilItsCloseButtonIsPressed) {
     // A game button under the ad must not be pressable while the ad is up.
-    auto* canvasGo = Engine::GameObject::Create<Engine::RectTransform>("Canvas");
-    canvasGo->AddComponent<Engine::Canvas>();
-    auto* below = Engine::GameObject::Create<Engine::RectTransform>("Below", canvasGo->transform());
-    Engine::RectTransform::From(below->transform())->SetSizeDelta({1080, 1920});
-    below->AddComponent<Engine::Image>();
     int pressedBelow = 0;
-    below->AddComponent<Engine::Button>()->onClick().Add([&pressedBelow] { ++pressedBelow; });
+    ButtonBelow(pressedBelow);
 
     Listen(AdFormat::Interstitial);
     AdNetwork::LoadAd(AdFormat::Interstitial, "inter");
@@ -278,6 +283,43 @@ TEST_F(AdNetworkTest, BannersDrawAStripAtTheirEdgeOncePaidForAndShown) {
 
     AdNetwork::ShowBanner("missing");
     EXPECT_TRUE(log.Contains("no banner 'missing' was created"));
+}
+
+TEST_F(AdNetworkTest, AShownBannerTakesEveryTapOnItsStripLoadedOrNot) {
+    int pressedBelow = 0;
+    ButtonBelow(pressedBelow);
+    Listen(AdFormat::Banner);
+    AdNetwork::SetSettings({.loadSeconds = 0.5f, .fillRate = 0.f});
+    AdNetwork::CreateBanner("empty", Platform::BannerPosition::BottomCenter);
+    Run(0.6);
+    AdNetwork::SetSettings({.loadSeconds = 0.5f});
+    AdNetwork::CreateBanner("bottom", Platform::BannerPosition::BottomCenter);
+    Run(0.6);
+    ASSERT_EQ(heard, (std::vector<std::string>{"BANNER.loadFailed NoFill", "BANNER.loaded bottom"}));
+
+    struct Case {
+        const char* name;
+        const char* shown;  // nullptr: no banner shown
+        Engine::Vector2 at;
+        bool pressedBelow, clicked;
+    };
+    const Case cases[] = {
+        {"the creative", "bottom", {540, 1850}, false, true},
+        {"the strip beside the creative", "bottom", {20, 1850}, false, false},
+        {"an unfilled banner's strip", "empty", {540, 1850}, false, false},
+        {"above the strip", "bottom", {540, 1760}, true, false},
+        {"where a hidden banner was", nullptr, {540, 1850}, true, false},
+    };
+    for (const Case& c : cases) {
+        AdNetwork::HideBanner("bottom");
+        AdNetwork::HideBanner("empty");
+        if (c.shown) AdNetwork::ShowBanner(c.shown);
+        heard.clear();
+        pressedBelow = 0;
+        Tap(c.at);
+        EXPECT_EQ(pressedBelow, int(c.pressedBelow)) << c.name;
+        EXPECT_EQ(std::count(heard.begin(), heard.end(), std::string("BANNER.clicked")), long(c.clicked)) << c.name;
+    }
 }
 
 TEST_F(AdNetworkTest, ATabletIsAWindowCloseToSquare) {

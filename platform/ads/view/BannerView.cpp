@@ -13,14 +13,8 @@
 #include "platform/ads/view/AdUi.h"
 
 namespace Platform {
-namespace {
 
 using namespace Engine;
-
-// The reference canvas is as wide as a 360-point phone screen.
-constexpr float kUnitsPerPoint = CanvasScaling::kReferenceSize.x / 360.f;
-
-}  // namespace
 
 BannerView* BannerView::Create(const std::string& adUnitId, BannerPosition position, Vector2 size,
                                std::function<void()> clicked) {
@@ -37,7 +31,6 @@ BannerView* BannerView::Create(const std::string& adUnitId, BannerPosition posit
     RectTransform* strip = AdUi::Place("Strip", root->transform(), anchor, {0.f, 0.f},
                                        {CanvasScaling::kReferenceSize.x, creativeSize.y});
     view->_background = AdUi::AddImage(strip, Color::black());
-    view->_background->SetRaycastTarget(false);
 
     RectTransform* creative = AdUi::Place("Creative", strip, {0.5f, 0.5f}, {0.f, 0.f}, creativeSize);
     AdUi::AddImage(creative, {0.99f, 0.80f, 0.25f, 1.f}, 12.f);
