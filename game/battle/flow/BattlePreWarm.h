@@ -3,9 +3,9 @@
 namespace Game {
 
 // Fills the game pool while the game scene loads with the copies its battle will take: every enemy
-// the level brings, a few projectiles for every unit that shoots (on the saved board or in the
-// level) and the configured head starts such as damage numbers. A battle frame then hands out
-// released copies instead of building them.
+// the level brings and every enemy born where one of them dies, a few projectiles for every unit that
+// shoots (on the saved board or in the level) and the configured head starts such as damage numbers. A battle frame then hands out released copies instead of building
+// them.
 class BattlePreWarm {
 public:
     BattlePreWarm() = delete;
