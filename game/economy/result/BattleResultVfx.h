@@ -30,6 +30,8 @@ public:
 
 protected:
     void Awake() override;
+    // Builds the effects while the scene starts, so the win's frame builds none.
+    void Start() override;
     void OnDestroy() override;
 
 private:
