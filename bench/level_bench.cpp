@@ -11,9 +11,12 @@
 // The scene's game pool is emptied with every load and filled again for the level as the scene
 // starts, so the battle's frames should build no unit, projectile or damage number.
 //
-// The board is ten units of the ladders' top rung, which wins level 20 in about 26 s with every unit
-// standing: a clear margin while the level table is retuned. The bench fails, reporting nothing, when
-// the battle is lost, shorter than a typical battle or misses a part of the win path.
+// The board is full: fifteen units of the ladders' top rung, melee and ranged in turn, which wins
+// level 20 in about 25 s with every unit standing, whatever the seed: a clear margin while the level
+// table is retuned, since no board is stronger. (Ten such units were a knife-edge: the pumpkin boss's
+// bursts killed half of them, and the battle took 80 to 140 s, after changes that merely handed out
+// other pooled copies.) The bench fails, reporting nothing, when the battle is lost, is not of a
+// typical length, is won with fewer than half of the units standing or misses a part of the win path.
 //
 // `presenting` 1 is the game as a run with a viewer (or screenshots) plays it, 0 as a headless run
 // without screenshots plays it: nothing prepared for a viewer. `shm` 0 keeps the data folder on the
@@ -79,14 +82,16 @@ using namespace Game;
 
 constexpr float kStep = 1.f / 60.f;
 constexpr int kLevelIndex = 19;
-constexpr int kBoardUnits = 10;
+constexpr int kBoardUnits = 15;
 constexpr std::uint64_t kSeed = 1;
 // Time the home screen gets after the load, as a player's first look before pressing battle.
 constexpr float kHomeSettle = 0.5f;
 // A battle that runs past this has gone wrong.
 constexpr int kMaxFrames = 60 * 600;
-// Shorter than this is no typical battle: the load would weigh more than in a real level.
+// A typical battle lasts 20 to 30 s; shorter, the load would weigh more than in a real level, and
+// far longer means the level is no longer the walk-over it should be for this board.
 constexpr float kMinBattleSeconds = 15.f;
+constexpr float kMaxBattleSeconds = 60.f;
 // The result popup opens after its delay and celebrates for about a second.
 constexpr float kResultLimit = 10.f;
 
@@ -126,7 +131,7 @@ struct LevelRun {
     double wallSeconds() const { return loadWall + battleWall + resultWall; }
 };
 
-// The game scene at level 20 with a board of top-rung units (melee and ranged in turn).
+// The game scene at level 20 with a full board of top-rung units (melee and ranged in turn).
 struct World {
     fs::path dir;
     std::unique_ptr<Engine::Window> window;
@@ -245,9 +250,12 @@ std::string Problem(const LevelRun& run) {
     if (!*run.result)
         return "the board lost level 20 after " + std::to_string(run.battleSeconds()) +
                " s: choose a board that wins it by a clear margin";
-    if (run.battleSeconds() < kMinBattleSeconds)
+    if (run.battleSeconds() < kMinBattleSeconds || run.battleSeconds() > kMaxBattleSeconds)
         return "the battle was won in " + std::to_string(run.battleSeconds()) +
-               " s, shorter than a typical battle: choose a weaker board or a longer level";
+               " s, not the length of a typical battle: choose another board or level";
+    if (run.survivors * 2 < kBoardUnits)
+        return "only " + std::to_string(run.survivors) + " of " + std::to_string(kBoardUnits) +
+               " units stood at the end: no clear win, choose a stronger board";
     if (!run.popupOpened || !run.celebrated) return "the win's result popup or its celebration did not show";
     if (run.shakes == 0) return "the boss never shook the camera: the win path was not fought through";
     return {};

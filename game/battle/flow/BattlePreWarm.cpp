@@ -1,11 +1,15 @@
 #include "game/battle/flow/BattlePreWarm.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <string_view>
 
+#include "game/battle/attack/CharacterAttack.h"
 #include "game/battle/character/Character.h"
 #include "game/battle/flow/BattleLevel.h"
+#include "game/battle/projectile/Bullet.h"
 #include "game/battle/state/CharacterStateManager.h"
 #include "game/core/data/DataField.h"
 #include "game/core/pool/GamePool.h"
@@ -18,62 +22,73 @@ namespace {
 // A splitting enemy's young may split again; a table that chains units in a ring stops here.
 constexpr int kGenerations = 4;
 
-// The enemy born where a unit dies: its pool item and its stats (shared by every copy).
-struct Young {
-    std::string item;
-    const CharacterConfig* config = nullptr;
+// What one fighting copy of a unit takes from the pool, read off a built copy.
+struct UnitNeeds {
+    std::string shot;  // its attack template
+    int shotsOut = 0;  // copies of it out at once
+    std::string born;  // pool item of the enemy born where it dies
 };
 
-// Takes a copy of a pooled unit, reads it and hands it back, as a battle would; nullptr when the pool
-// has no such unit or cannot build it (logged once).
-template <class Read>
-void ReadUnit(std::string_view item, Read&& read) {
+// Takes a copy of a pooled template, reads it and hands it back, as a battle would; nothing when the
+// pool has no such template or cannot build it (logged once).
+template <class T, class Read>
+void ReadCopy(std::string_view item, Read&& read) {
     if (!GamePool::HasItem(item)) return;
     GamePoolItem* copy = GamePool::GetItem(item);
     if (!copy) return;
-    if (const Character* unit = copy->GetComponent<Character>()) read(*unit);
+    if (const T* component = copy->GetComponent<T>()) read(*component);
     copy->cachedGameObject()->SetActive(false);
 }
 
-Young BornOnDeath(std::string_view item) {
-    Young young;
-    ReadUnit(item, [&young](const Character& unit) {
-        if (const CharacterStateManager* states = unit.stateManager()) young.item = states->enemySpawnItem();
+UnitNeeds Read(std::string_view item) {
+    UnitNeeds needs;
+    int perBlow = 0;
+    float rate = 0.f;
+    ReadCopy<Character>(item, [&](const Character& unit) {
+        needs.shot = unit.config().attackTemplate();
+        rate = unit.config().attackRate();
+        if (const CharacterAttack* attack = unit.attack()) perBlow = attack->projectilesPerAttack();
+        if (const CharacterStateManager* states = unit.stateManager()) needs.born = states->enemySpawnItem();
     });
-    if (!young.item.empty()) ReadUnit(young.item, [&young](const Character& unit) { young.config = &unit.config(); });
-    return young;
+    if (perBlow == 0) return needs;
+    float life = 0.f;
+    ReadCopy<Bullet>(needs.shot, [&life](const Bullet& bullet) { life = bullet.longestLife(); });
+    // A blow at most every attack rate, and each of its projectiles back in the pool at the latest
+    // after its longest life.
+    const int blowsOut = rate > 0.f ? std::max(1, int(std::ceil(life / rate))) : 1;
+    needs.shotsOut = perBlow * blowsOut;
+    return needs;
 }
 
-// Copies wanted per template; each unit template's young is read once.
+// Copies wanted per template; what a unit template needs is read once.
 class Wanted {
 public:
     // `count` units of the template that come to fight, and the enemies born where they die.
-    void AddUnits(const std::string& item, const CharacterConfig& config, int count, int generation = 0) {
+    void AddUnits(const std::string& item, int count, int generation = 0) {
+        const UnitNeeds& needs = NeedsOf(item);
         _copies[item] += count;
-        AddShots(config, count);
-        if (generation >= kGenerations) return;
-        const Young& young = BornOf(item);
-        if (young.config) AddUnits(young.item, *young.config, count, generation + 1);
+        AddShots(needs, count);
+        if (!needs.born.empty() && generation < kGenerations) AddUnits(needs.born, count, generation + 1);
     }
     // Only the shots of a unit already built (the board's).
-    void AddShots(const CharacterConfig& config, int count) {
-        if (const std::string& attack = config.attackTemplate(); !attack.empty())
-            _copies[attack] += count * BattlePreWarm::s_projectilesPerShooter;
-    }
+    void AddShotsOf(const std::string& item) { AddShots(NeedsOf(item), 1); }
 
     void PreWarm() const {
         for (const auto& [item, count] : _copies) GamePool::PreWarm(item, count);
     }
 
 private:
-    const Young& BornOf(const std::string& item) {
-        auto it = _born.find(item);
-        if (it == _born.end()) it = _born.emplace(item, BornOnDeath(item)).first;
+    const UnitNeeds& NeedsOf(const std::string& item) {
+        auto it = _needs.find(item);
+        if (it == _needs.end()) it = _needs.emplace(item, Read(item)).first;
         return it->second;
+    }
+    void AddShots(const UnitNeeds& needs, int count) {
+        if (needs.shotsOut > 0) _copies[needs.shot] += count * needs.shotsOut;
     }
 
     std::map<std::string, int, std::less<>> _copies;
-    std::map<std::string, Young, std::less<>> _born;
+    std::map<std::string, UnitNeeds, std::less<>> _needs;
 };
 
 }  // namespace
@@ -84,11 +99,10 @@ void BattlePreWarm::ForLevel(int index) {
     // Enemies are counted over all waves, since the dead of one wave may not be back in the pool when
     // the next arrives.
     BattleLevel::VisitEnemies(index, [&wanted](std::string_view id, int count) {
-        if (const CharacterTemplate* unit = CharacterManager::GetById(id))
-            wanted.AddUnits(unit->item(), unit->config(), count);
+        if (const CharacterTemplate* unit = CharacterManager::GetById(id)) wanted.AddUnits(unit->item(), count);
     });
     for (const auto& slot : DataField::data())
-        if (const CharacterTemplate* unit = slot ? CharacterManager::Get(*slot) : nullptr) wanted.AddShots(unit->config(), 1);
+        if (const CharacterTemplate* unit = slot ? CharacterManager::Get(*slot) : nullptr) wanted.AddShotsOf(unit->item());
     wanted.PreWarm();
 }
 

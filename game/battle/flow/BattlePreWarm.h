@@ -3,15 +3,13 @@
 namespace Game {
 
 // Fills the game pool while the game scene loads with the copies its battle will take: every enemy
-// the level brings and every enemy born where one of them dies, a few projectiles for every unit that
-// shoots (on the saved board or in the level) and the configured head starts such as damage numbers. A battle frame then hands out released copies instead of building
+// the level brings and every enemy born where one of them dies, as many projectiles as each unit that
+// shoots (on the saved board or in the level) can have out at once, and the configured head starts
+// such as damage numbers. A battle frame then hands out released copies instead of building
 // them.
 class BattlePreWarm {
 public:
     BattlePreWarm() = delete;
-
-    // Projectiles ready per shooting unit: a shot in the air and one showing its hit.
-    static constexpr int s_projectilesPerShooter = 2;
 
     // For the level of zero-based battle index `index`.
     static void ForLevel(int index);
