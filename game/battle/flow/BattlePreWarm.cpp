@@ -67,11 +67,14 @@ public:
     void AddUnits(const std::string& item, int count, int generation = 0) {
         const UnitNeeds& needs = NeedsOf(item);
         _copies[item] += count;
+        _units += count;
         AddShots(needs, count);
         if (!needs.born.empty() && generation < kGenerations) AddUnits(needs.born, count, generation + 1);
     }
     // Only the shots of a unit already built (the board's).
     void AddShotsOf(const std::string& item) { AddShots(NeedsOf(item), 1); }
+
+    int units() const { return _units; }
 
     void PreWarm() const {
         for (const auto& [item, count] : _copies) GamePool::PreWarm(item, count);
@@ -89,11 +92,12 @@ private:
 
     std::map<std::string, int, std::less<>> _copies;
     std::map<std::string, UnitNeeds, std::less<>> _needs;
+    int _units = 0;
 };
 
 }  // namespace
 
-void BattlePreWarm::ForLevel(int index) {
+int BattlePreWarm::ForLevel(int index) {
     GamePool::PreWarmConfigured();
     Wanted wanted;
     // Enemies are counted over all waves, since the dead of one wave may not be back in the pool when
@@ -104,6 +108,7 @@ void BattlePreWarm::ForLevel(int index) {
     for (const auto& slot : DataField::data())
         if (const CharacterTemplate* unit = slot ? CharacterManager::Get(*slot) : nullptr) wanted.AddShotsOf(unit->item());
     wanted.PreWarm();
+    return wanted.units();
 }
 
 }  // namespace Game

@@ -11,8 +11,9 @@ class BattlePreWarm {
 public:
     BattlePreWarm() = delete;
 
-    // For the level of zero-based battle index `index`.
-    static void ForLevel(int index);
+    // For the level of zero-based battle index `index`. Answers how many units the level brings, the
+    // young born in the battle included.
+    static int ForLevel(int index);
 };
 
 }  // namespace Game

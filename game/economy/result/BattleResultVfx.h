@@ -30,7 +30,8 @@ public:
 
 protected:
     void Awake() override;
-    // Builds the effects while the scene starts, so the win's frame builds none.
+    // Builds the effects, and their room under this object, while the scene starts, so the win's
+    // frames build none.
     void Start() override;
     void OnDestroy() override;
 
