@@ -112,7 +112,7 @@ struct SyncClock {
 
 struct LevelRun {
     double loadWall = 0., battleWall = 0., resultWall = 0.;
-    double sceneWall = 0.;  // of loadWall: the scene load alone, before the home screen's frames
+    double sceneWall = 0.;  // of loadWall: the frame that loads the scene
     double syncWall = 0.;
     int syncs = 0;
     int battleFrames = 0, resultFrames = 0;
@@ -177,9 +177,11 @@ struct World {
     // A fresh scene on the saved board and level, and the home screen's first moments.
     static void Load(LevelRun& run) {
         const auto start = Clock::now();
+        // The scene is swapped at the start of the next frame.
         Engine::SceneManager::LoadScene("Game");
+        Engine::Engine::Step(kStep);
         run.sceneWall = Since(start);
-        Engine::Engine::Advance(kHomeSettle, kStep);
+        Engine::Engine::Advance(kHomeSettle - kStep, kStep);
         run.loadWall = Since(start);
     }
 

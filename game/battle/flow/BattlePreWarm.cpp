@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/battle/attack/CharacterAttack.h"
 #include "game/battle/character/Character.h"
@@ -63,21 +64,40 @@ UnitNeeds Read(std::string_view item) {
 // Copies wanted per template; what a unit template needs is read once.
 class Wanted {
 public:
-    // `count` units of the template that come to fight, and the enemies born where they die.
-    void AddUnits(const std::string& item, int count, int generation = 0) {
+    // `count` units of the template that come to fight in wave `wave`, and the enemies born where
+    // they die.
+    void AddUnits(const std::string& item, int count, int wave, int generation = 0) {
         const UnitNeeds& needs = NeedsOf(item);
         _copies[item] += count;
         _units += count;
-        AddShots(needs, count);
-        if (!needs.born.empty() && generation < kGenerations) AddUnits(needs.born, count, generation + 1);
+        if (needs.shotsOut > 0) {
+            if (std::size_t(wave) >= _waveShots.size()) _waveShots.resize(std::size_t(wave) + 1);
+            _waveShots[std::size_t(wave)][needs.shot] += count * needs.shotsOut;
+        }
+        if (!needs.born.empty() && generation < kGenerations) AddUnits(needs.born, count, wave, generation + 1);
     }
     // Only the shots of a unit already built (the board's).
-    void AddShotsOf(const std::string& item) { AddShots(NeedsOf(item), 1); }
+    void AddShotsOf(const std::string& item) {
+        const UnitNeeds& needs = NeedsOf(item);
+        if (needs.shotsOut > 0) _copies[needs.shot] += needs.shotsOut;
+    }
 
     int units() const { return _units; }
 
     void PreWarm() const {
-        for (const auto& [item, count] : _copies) GamePool::PreWarm(item, count);
+        // A wave comes once the one before has fallen, so the enemies' shots out at once are those of
+        // one wave and the last of the wave before, still in the air.
+        std::map<std::string, int, std::less<>> copies = _copies;
+        std::map<std::string, int, std::less<>> peak;
+        for (std::size_t w = 0; w < _waveShots.size(); ++w)
+            for (const auto& [shot, count] : _waveShots[w]) {
+                int out = count;
+                if (w > 0)
+                    if (auto before = _waveShots[w - 1].find(shot); before != _waveShots[w - 1].end()) out += before->second;
+                peak[shot] = std::max(peak[shot], out);
+            }
+        for (const auto& [shot, count] : peak) copies[shot] += count;
+        for (const auto& [item, count] : copies) GamePool::PreWarm(item, count);
     }
 
 private:
@@ -86,11 +106,9 @@ private:
         if (it == _needs.end()) it = _needs.emplace(item, Read(item)).first;
         return it->second;
     }
-    void AddShots(const UnitNeeds& needs, int count) {
-        if (needs.shotsOut > 0) _copies[needs.shot] += count * needs.shotsOut;
-    }
 
     std::map<std::string, int, std::less<>> _copies;
+    std::vector<std::map<std::string, int, std::less<>>> _waveShots;
     std::map<std::string, UnitNeeds, std::less<>> _needs;
     int _units = 0;
 };
@@ -102,8 +120,8 @@ int BattlePreWarm::ForLevel(int index) {
     Wanted wanted;
     // Enemies are counted over all waves, since the dead of one wave may not be back in the pool when
     // the next arrives.
-    BattleLevel::VisitEnemies(index, [&wanted](std::string_view id, int count) {
-        if (const CharacterTemplate* unit = CharacterManager::GetById(id)) wanted.AddUnits(unit->item(), count);
+    BattleLevel::VisitEnemies(index, [&wanted](int wave, std::string_view id, int count) {
+        if (const CharacterTemplate* unit = CharacterManager::GetById(id)) wanted.AddUnits(unit->item(), count, wave);
     });
     for (const auto& slot : DataField::data())
         if (const CharacterTemplate* unit = slot ? CharacterManager::Get(*slot) : nullptr) wanted.AddShotsOf(unit->item());
