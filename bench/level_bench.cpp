@@ -12,7 +12,7 @@
 // starts, so the battle's frames should build no unit, projectile or damage number.
 //
 // The board is full: fifteen units of the ladders' top rung, melee and ranged in turn, which wins
-// level 20 in about 25 s with every unit standing, whatever the seed: a clear margin while the level
+// level 20 in about 21 s with every unit standing (the simulator: 21 to 26 s over seeds): a clear margin while the level
 // table is retuned, since no board is stronger. (Ten such units were a knife-edge: the pumpkin boss's
 // bursts killed half of them, and the battle took 80 to 140 s, after changes that merely handed out
 // other pooled copies.) The bench fails, reporting nothing, when the battle is lost, is not of a
