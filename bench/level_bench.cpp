@@ -12,10 +12,10 @@
 // starts, so the battle's frames should build no unit, projectile or damage number.
 //
 // The board is full: fifteen units of the ladders' top rung, melee and ranged in turn, which wins
-// level 20 in about 21 s with every unit standing (the simulator: 21 to 26 s over seeds): a clear margin while the level
-// table is retuned, since no board is stronger. (Ten such units were a knife-edge: the pumpkin boss's
-// bursts killed half of them, and the battle took 80 to 140 s, after changes that merely handed out
-// other pooled copies.) The bench fails, reporting nothing, when the battle is lost, is not of a
+// level 20 in about 21 s with every unit standing (21 to 26 s over the simulator's seeds): a clear
+// margin while the level table is retuned, since no board is stronger. (Ten such units were a
+// knife-edge: the pumpkin boss's bursts killed half of them, and the battle took 80 to 140 s, after
+// changes that merely handed out other pooled copies.) The bench fails, reporting nothing, when the battle is lost, is not of a
 // typical length, is won with fewer than half of the units standing or misses a part of the win path.
 //
 // `presenting` 1 is the game as a run with a viewer (or screenshots) plays it, 0 as a headless run
