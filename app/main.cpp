@@ -135,6 +135,10 @@ int main(int argc, char** argv) {
         }
         session.runner.emplace(std::move(*script));
     }
+    // A headless run nobody sees prepares nothing for a viewer (board pictures, posed skeletons,
+    // damage numbers), unless its script takes screenshots: pictures are painted as a scene loads, so
+    // such a run presents from the start.
+    if (options.headless) Application::SetPresenting(session.runner && session.runner->takesScreenshots());
 
     session.window = Window::Create(
         {.width = options.windowWidth, .height = options.windowHeight, .headless = options.headless}, &error);

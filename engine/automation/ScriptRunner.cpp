@@ -1,5 +1,6 @@
 #include "engine/automation/ScriptRunner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -45,6 +46,12 @@ GameObject* ScriptRunner::FindActive(const std::string& path) {
 
 const ScriptCommand* ScriptRunner::current() const {
     return _index < _script.commands().size() ? &_script.commands()[_index] : nullptr;
+}
+
+bool ScriptRunner::takesScreenshots() const {
+    const auto& commands = _script.commands();
+    return std::any_of(commands.begin(), commands.end(),
+                       [](const ScriptCommand& c) { return c.kind == ScriptCommand::Kind::Shot; });
 }
 
 void ScriptRunner::Next() {

@@ -19,6 +19,8 @@ public:
     void BeforeFrame();
 
     bool finished() const { return _finished; }
+    // Whether any command of the script is a screenshot.
+    bool takesScreenshots() const;
     bool failed() const { return !_error.empty(); }
     // "FILE:LINE: reason" of the command that failed.
     const std::string& error() const { return _error; }

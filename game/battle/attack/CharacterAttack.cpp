@@ -1,5 +1,6 @@
 #include "game/battle/attack/CharacterAttack.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Time.h"
@@ -133,6 +134,25 @@ void CharacterAttack::Attack() {
             return;
     }
     PlayAttackSound();
+}
+
+int CharacterAttack::projectilesPerAttack() const {
+    const Character* self = _character.get();
+    if (!self || self->config().attackTemplate().empty()) return 0;
+    if (_enemyAttackType == EnemyAttackType::Ranged) return int(std::min<std::size_t>(_attackPoints.size(), 2));
+    switch (_bulletType) {
+        case BulletType::None:
+            return 1;
+        case BulletType::Shuriken:
+            return 3;
+        case BulletType::DoubleArrow:
+            return 2;
+        case BulletType::Flame:
+        case BulletType::Saw:
+        case BulletType::Chase:
+            return 0;
+    }
+    return 0;
 }
 
 void CharacterAttack::PlayAttackSound() const {

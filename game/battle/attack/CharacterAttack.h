@@ -43,6 +43,9 @@ public:
     void Attack();
 
     BulletType bulletType() const { return _bulletType; }
+    // Copies of the unit's attack template one blow takes from the pool (a fan of three shurikens, a
+    // double arrow's two); 0 for a melee hit, a flame or a saw.
+    int projectilesPerAttack() const;
     Engine::GameObject* flameBullet() const { return _flameBullet.get(); }
     float readyTime() const { return _readyTime; }
     float delayTime() const { return _delayTime; }

@@ -1,5 +1,9 @@
 #include "game/battle/boss/BossPumpkinSkill.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
@@ -18,10 +22,27 @@ namespace Game {
 
 namespace {
 constexpr Engine::Vector3 kNoPlayerAim{0.f, 2.5f, 0.f};
+// Below this a cooldown counts as this: one throw a frame at most.
+constexpr float kMinCooldown = 1.f / 60.f;
 }  // namespace
 
 Engine::Vector3 BossPumpkinSkill::GetPos() {
     return ClusterAim::Pick(CharacterBattleManager::Players(), s_pairDistance, kNoPlayerAim);
+}
+
+void BossPumpkinSkill::Awake() {
+    // A level's boss is built as the scene loads: so are the pumpkins it can have in the air and the
+    // bursts still showing at once, so that a throw in a battle frame builds nothing.
+    if (!GamePool::HasItem(_settings.skillTemplate)) return;
+    const float cooldown = std::max(_settings.skillCooldown, kMinCooldown);
+    GamePool::PreWarm(_settings.skillTemplate, int(std::ceil(_settings.flyDuration / cooldown)));
+    GamePoolItem* item = GamePool::GetItem(_settings.skillTemplate);
+    if (!item) return;
+    const PumpkinBullet* pumpkin = item->GetComponent<PumpkinBullet>();
+    const std::string burst = pumpkin ? pumpkin->effectExplosion() : std::string();
+    item->cachedGameObject()->SetActive(false);
+    if (GamePool::HasItem(burst))
+        GamePool::PreWarm(burst, int(std::ceil((_settings.flyDuration + PumpkinBullet::s_effectSeconds) / cooldown)));
 }
 
 void BossPumpkinSkill::Start() {

@@ -32,6 +32,7 @@ public:
     static Engine::Vector3 GetPos();
 
 protected:
+    void Awake() override;
     void Start() override;
     void OnEnable() override { _timer = _settings.startDelay; }
     void OnDisable() override;

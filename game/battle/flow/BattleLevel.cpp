@@ -38,22 +38,28 @@ bool BattleLevel::HasBoss(int index) {
 
 int BattleLevel::EnemyLevelMax(int index) {
     int best = 0;
-    VisitEnemies(index, [&best](std::string_view id, int) { best = std::max(best, LevelOf(id)); });
+    VisitEnemies(index, [&best](int, std::string_view id, int) { best = std::max(best, LevelOf(id)); });
     return best;
 }
 
-void BattleLevel::VisitEnemies(int index, const std::function<void(std::string_view id, int count)>& visit) {
+void BattleLevel::VisitEnemies(int index,
+                               const std::function<void(int wave, std::string_view id, int count)>& visit) {
+    int number = 0;
     if (GameManager::useWaveConfig()) {
         if (const auto config = WaveSO::GetLoop(index))
-            for (const Wave& wave : config->waves)
+            for (const Wave& wave : config->waves) {
                 for (const auto& enemy : wave.enemies)
-                    if (enemy) visit(enemy->id, enemy->count);
+                    if (enemy) visit(number, enemy->id, enemy->count);
+                ++number;
+            }
         return;
     }
     if (const auto level = DataLevel::GetLoop(index))
-        for (const WaveMatrix& wave : level->waves())
+        for (const WaveMatrix& wave : level->waves()) {
             for (const std::string& id : wave.matrix())
-                if (!id.empty()) visit(id, 1);
+                if (!id.empty()) visit(number, id, 1);
+            ++number;
+        }
 }
 
 }  // namespace Game

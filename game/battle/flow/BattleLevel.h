@@ -18,9 +18,9 @@ public:
     static bool HasBoss(int index);
     // The highest unit level among the enemies the level brings, over all its waves; 0 without any.
     static int EnemyLevelMax(int index);
-    // Every enemy entry of the level over all its waves, as an id and how many it brings; an id may
-    // come more than once.
-    static void VisitEnemies(int index, const std::function<void(std::string_view id, int count)>& visit);
+    // Every enemy entry of the level over all its waves, as its wave (from 0), an id and how many it
+    // brings; an id may come more than once.
+    static void VisitEnemies(int index, const std::function<void(int wave, std::string_view id, int count)>& visit);
 };
 
 }  // namespace Game

@@ -3,18 +3,17 @@
 namespace Game {
 
 // Fills the game pool while the game scene loads with the copies its battle will take: every enemy
-// the level brings, a few projectiles for every unit that shoots (on the saved board or in the
-// level) and the configured head starts such as damage numbers. A battle frame then hands out
-// released copies instead of building them.
+// the level brings and every enemy born where one of them dies, as many projectiles as the units that
+// shoot (on the saved board, and in the level a wave at a time) can have out at once, and the
+// configured head starts such as damage numbers. A battle frame then hands out released copies instead of building
+// them.
 class BattlePreWarm {
 public:
     BattlePreWarm() = delete;
 
-    // Projectiles ready per shooting unit: a shot in the air and one showing its hit.
-    static constexpr int s_projectilesPerShooter = 2;
-
-    // For the level of zero-based battle index `index`.
-    static void ForLevel(int index);
+    // For the level of zero-based battle index `index`. Answers how many units the level brings, the
+    // young born in the battle included.
+    static int ForLevel(int index);
 };
 
 }  // namespace Game

@@ -58,6 +58,8 @@ public:
     Character* owner() const { return _owner.get(); }
     // Projectiles in flight right now, of every kind.
     static int liveCount() { return s_liveCount; }
+    // The longest a launched copy stays out of the pool: its lifetime, then a hit's effect at its end.
+    float longestLife() const { return _destructSelfDuration + _destructDelay; }
 
 protected:
     void Update() override;

@@ -19,10 +19,6 @@
 
 namespace Game {
 
-namespace {
-constexpr float kEffectSeconds = 3.f;
-}  // namespace
-
 void PumpkinBullet::Start() { _collider = GetComponentInChildren<Engine::CircleCollider2D>(true); }
 
 void PumpkinBullet::OnDisable() {
@@ -58,7 +54,7 @@ void PumpkinBullet::Explode() {
     Engine::Physics2D::OverlapCircleAll(at.xy(), radius, Engine::LayerMask::Bit(GameConstant::layerMaskPlayer()),
                                         _colliders);
     Quorix::Framework::AudioManager::Play(Quorix::Framework::FactoryAudio::rocket(), false);
-    GamePool::ShowFor(_effectExplosion, at, kEffectSeconds);
+    GamePool::ShowFor(_effectExplosion, at, s_effectSeconds);
     const Character* owner = _owner.get();
     const float damage = owner ? owner->config().attackDamageFinal() * s_aoeDamage : 0.f;
     for (Engine::Collider2D* collider : _colliders) {

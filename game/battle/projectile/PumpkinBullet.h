@@ -19,12 +19,16 @@ class Character;
 class PumpkinBullet final : public Quorix::Framework::CachedComponent {
 public:
     static constexpr float s_aoeDamage = 1.2f;
+    // How long the burst shows where the pumpkin landed.
+    static constexpr float s_effectSeconds = 3.f;
 
     // `effectExplosion` is the template of the burst, created where the pumpkin lands.
     explicit PumpkinBullet(std::string effectExplosion) : _effectExplosion(std::move(effectExplosion)) {}
 
     // Flies from where it is to `target` over `duration` seconds, linearly, then bursts.
     void Construct(Character& owner, Engine::Vector3 target, float duration);
+
+    const std::string& effectExplosion() const { return _effectExplosion; }
 
     // Pumpkins in the air right now.
     static int liveCount() { return s_liveCount; }

@@ -19,8 +19,8 @@ void FieldSpawnerEnemy::Awake() {
 }
 
 void FieldSpawnerEnemy::Start() {
-    spawner();
-    BattlePreWarm::ForLevel(BattleStatic::index);
+    const int units = BattlePreWarm::ForLevel(BattleStatic::index);
+    if (FieldSpawner* board = spawner()) board->ReserveUnits(units, false);
 }
 
 void FieldSpawnerEnemy::OnDestroy() {

@@ -16,6 +16,12 @@ void BattleResultVfx::Awake() {
     StaticBus<EventBattleResult>::Subscribe(this, &BattleResultVfx::StaticBus_BattleResult);
 }
 
+void BattleResultVfx::Start() {
+    GamePool::PreWarm(_effect, _count);
+    Engine::Transform* self = cachedTransform();
+    self->ReserveChildren(self->childCount() + _count);
+}
+
 void BattleResultVfx::OnDestroy() {
     StaticBus<EventBattleResult>::Unsubscribe(this, &BattleResultVfx::StaticBus_BattleResult);
     _sequence.Kill();

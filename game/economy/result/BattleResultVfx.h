@@ -30,6 +30,9 @@ public:
 
 protected:
     void Awake() override;
+    // Builds the effects, and their room under this object, while the scene starts, so the win's
+    // frames build none.
+    void Start() override;
     void OnDestroy() override;
 
 private:

@@ -20,6 +20,11 @@ void FieldSlot::Awake() {
     self->ReserveChildren(self->childCount() + kChildRoom);
 }
 
+void FieldSlot::ReserveUnits(int units) {
+    Engine::Transform* self = cachedTransform();
+    self->ReserveChildren(self->childCount() + kChildRoom + units);
+}
+
 void FieldSlot::SetCharacter(Character* unit) {
     if (!unit) return;
     _character = unit;

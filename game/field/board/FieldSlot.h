@@ -32,6 +32,11 @@ public:
     Character* SpawnCharacter(std::string_view item);
     Character* SpawnCharacter(const CharacterTemplate& unit);
 
+    // Room for `units` more units as children, so taking them on builds no list: an enemy cell keeps
+    // the units that walked off it, and the young born where they fell, until the pool hands them out
+    // elsewhere.
+    void ReserveUnits(int units);
+
     // Shows or hides the merge-hint effect on the cell.
     void SetMergeHintEnabled(bool enabled);
 

@@ -118,6 +118,13 @@ int FieldSpawner::SpawnFromConfig(const WaveMatrix& matrix, bool isPlayer) {
     return placed;
 }
 
+void FieldSpawner::ReserveUnits(int units, bool isPlayer) {
+    FieldManager* board = fieldManager();
+    if (!board) return;
+    for (const Engine::Ref<FieldSlot>& slot : isPlayer ? board->slotPlayer() : board->slotEnemy())
+        if (FieldSlot* cell = slot.get()) cell->ReserveUnits(units);
+}
+
 int FieldSpawner::SpawnByLine(std::span<const std::string> units, bool isPlayer) {
     FieldManager* board = fieldManager();
     if (!board) return 0;

@@ -39,6 +39,9 @@ public:
     // were placed.
     int SpawnByLine(std::span<const std::string> units, bool isPlayer);
 
+    // Room in every cell of a side for `units` more units (FieldSlot::ReserveUnits).
+    void ReserveUnits(int units, bool isPlayer);
+
 private:
     FieldManager* fieldManager();
     // The unit with that id into slot `index` of a side, chasing; false when nothing was placed.
