@@ -44,6 +44,7 @@ void ParticleSystem::EnsureCapacity() {
     if (int(_particles.size()) == _maxParticles) return;
     if (_count > 0) return;  // resized once the live particles are gone
     _particles.assign(std::size_t(_maxParticles), Particle{});
+    ReserveMesh(0.f);  // exact for dots; squares learn their size at the first draw
 }
 
 void ParticleSystem::OnEnable() {
@@ -139,7 +140,7 @@ void ParticleSystem::ReserveMesh(float pixelsPerUnit) {
         vertices = 4 * (_mesh.CornerSegments(radius * kSoftSquareCorner) + 1);
     }
     // A fan over each outline: two triangles fewer than its corners.
-    _mesh.Reserve(_maxParticles * vertices, _maxParticles * 3 * (vertices - 2));
+    _mesh.Reserve(_maxParticles * vertices, _maxParticles * 3 * (vertices - 2), vertices);
 }
 
 void ParticleSystem::Draw(const Camera& camera) {

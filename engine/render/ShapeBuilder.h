@@ -23,7 +23,8 @@ class Texture;
 class ShapeBuilder {
 public:
     void Clear();
-    void Reserve(int vertices, int indices);
+    // Room for `vertices` and `indices` in all, and for shapes of up to `outlinePoints` corners each.
+    void Reserve(int vertices, int indices, int outlinePoints = 0);
 
     // Builder units per pixel, used to pick segment counts: 1 for screen pixels; a world-space
     // builder passes the camera's pixels per unit.

@@ -11,7 +11,7 @@ namespace Engine {
 void ShapeRenderer::SetCircle(float radius) {
     _kind = Kind::Circle;
     _a = radius;
-    MarkDirty();
+    BuildAhead();
 }
 
 void ShapeRenderer::SetRing(float innerRadius, float outerRadius, float startDeg, float sweepDeg) {
@@ -20,20 +20,20 @@ void ShapeRenderer::SetRing(float innerRadius, float outerRadius, float startDeg
     _b = outerRadius;
     _c = startDeg;
     _d = sweepDeg;
-    MarkDirty();
+    BuildAhead();
 }
 
 void ShapeRenderer::SetRoundedRect(Vector2 size, float cornerRadius) {
     _kind = Kind::RoundedRect;
     _p0 = size;
     _a = cornerRadius;
-    MarkDirty();
+    BuildAhead();
 }
 
 void ShapeRenderer::SetPolygon(std::vector<Vector2> points) {
     _kind = Kind::Polygon;
     _points = std::move(points);
-    MarkDirty();
+    BuildAhead();
 }
 
 void ShapeRenderer::SetCapsule(Vector2 a, Vector2 b, float radius) {
@@ -41,7 +41,7 @@ void ShapeRenderer::SetCapsule(Vector2 a, Vector2 b, float radius) {
     _p0 = a;
     _p1 = b;
     _a = radius;
-    MarkDirty();
+    BuildAhead();
 }
 
 void ShapeRenderer::SetPolyline(std::vector<Vector2> points, float width, bool closed) {
@@ -49,7 +49,7 @@ void ShapeRenderer::SetPolyline(std::vector<Vector2> points, float width, bool c
     _points = std::move(points);
     _a = width;
     _closed = closed;
-    MarkDirty();
+    BuildAhead();
 }
 
 void ShapeRenderer::SetPaint(Paint paint) {
@@ -62,7 +62,7 @@ void ShapeRenderer::SetOutline(Color color, float width) {
     if (color == _outlineColor && width == _outlineWidth) return;
     _outlineColor = color;
     _outlineWidth = std::max(0.f, width);
-    MarkDirty();
+    BuildAhead();
 }
 
 void ShapeRenderer::SetFillAmount(float amount) {
@@ -113,6 +113,16 @@ void ShapeRenderer::Rebuild() {
             _local.Polyline(_points, _a, _paint, _closed);
             break;
     }
+}
+
+void ShapeRenderer::BuildAhead() {
+    const Camera* camera = Camera::main();
+    if (!camera) return MarkDirty();
+    const float detail = std::sqrt(std::fabs(camera->LocalToScreenMatrix(*transform()).determinant()));
+    if (detail <= 0.f) return MarkDirty();
+    _builtDetail = detail;
+    Rebuild();
+    _screen.reserve(_local.vertices().size());
 }
 
 void ShapeRenderer::Draw(const Camera& camera) {
