@@ -123,6 +123,7 @@ void ShapeRenderer::BuildAhead() {
     _builtDetail = detail;
     Rebuild();
     _screen.reserve(_local.vertices().size());
+    _builtAhead = true;
 }
 
 void ShapeRenderer::Draw(const Camera& camera) {
@@ -130,10 +131,14 @@ void ShapeRenderer::Draw(const Camera& camera) {
     // Pixels per local unit decide the segment counts; rebuild when the on-screen size moved a lot.
     float detail = std::sqrt(std::fabs(m.determinant()));
     if (detail <= 0.f) return;  // collapsed to a point
-    if (_builtDetail <= 0.f || detail > _builtDetail * 1.5f || detail < _builtDetail / 1.5f) {
+    // A shape built ahead is built again at its first frame's true size unless that is the size
+    // it was built at: the segments follow the first frame, as they would without building ahead.
+    if (_builtDetail <= 0.f || (_builtAhead && detail != _builtDetail) || detail > _builtDetail * 1.5f ||
+        detail < _builtDetail / 1.5f) {
         _builtDetail = detail;
         _dirty = true;
     }
+    _builtAhead = false;
     if (_dirty) Rebuild();
     auto local = _local.vertices();
     _screen.resize(local.size());

@@ -60,6 +60,7 @@ private:
     float _fillAmount = 1.f;
     float _builtDetail = 0.f;
     bool _dirty = true;
+    bool _builtAhead = false;  // built by BuildAhead and not drawn since
     ShapeBuilder _local;
     std::vector<Vertex> _screen;
 };
