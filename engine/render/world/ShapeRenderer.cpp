@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/world/Camera.h"
@@ -116,7 +117,8 @@ void ShapeRenderer::Rebuild() {
 }
 
 void ShapeRenderer::BuildAhead() {
-    const Camera* camera = Camera::main();
+    // A run that draws nothing (the balance simulator) keeps building lazily, which it never does.
+    const Camera* camera = Application::isPresenting() && Graphics::hasTarget() ? Camera::main() : nullptr;
     if (!camera) return MarkDirty();
     const float detail = std::sqrt(std::fabs(camera->LocalToScreenMatrix(*transform()).determinant()));
     if (detail <= 0.f) return MarkDirty();
