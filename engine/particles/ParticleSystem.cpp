@@ -1,5 +1,6 @@
 #include "engine/particles/ParticleSystem.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -43,6 +44,7 @@ void ParticleSystem::EnsureCapacity() {
     if (int(_particles.size()) == _maxParticles) return;
     if (_count > 0) return;  // resized once the live particles are gone
     _particles.assign(std::size_t(_maxParticles), Particle{});
+    ReserveMesh(0.f);  // exact for dots; squares learn their size at the first draw
 }
 
 void ParticleSystem::OnEnable() {
@@ -128,12 +130,26 @@ void ParticleSystem::Spawn(float age) {
     _particles[std::size_t(_count++)] = p;
 }
 
+void ParticleSystem::ReserveMesh(float pixelsPerUnit) {
+    int vertices = kCircleSegments;
+    if (_renderMode == RenderMode::SoftSquare) {
+        // Corners get more segments as squares grow: room for every slot at the largest size alive.
+        float size = _startSize.max;  // world-space particles also carry their emitter's scale
+        for (const Particle& p : particles()) size = std::max(size, p.size);
+        const float radius = 0.5f * size * std::max(std::fabs(_sizeStart), std::fabs(_sizeEnd)) * pixelsPerUnit;
+        vertices = 4 * (_mesh.CornerSegments(radius * kSoftSquareCorner) + 1);
+    }
+    // A fan over each outline: two triangles fewer than its corners.
+    _mesh.Reserve(_maxParticles * vertices, _maxParticles * 3 * (vertices - 2), vertices);
+}
+
 void ParticleSystem::Draw(const Camera& camera) {
     if (_count == 0) return;
     Affine2 m = _space == SimulationSpace::World ? camera.worldToScreenMatrix()
                                                  : camera.LocalToScreenMatrix(*transform());
     float pixelsPerUnit = std::sqrt(std::fabs(m.determinant()));
     _mesh.Clear();
+    ReserveMesh(pixelsPerUnit);
     for (const Particle& p : particles()) {
         float t = p.age / p.lifetime;
         Color color = p.color * Color::Lerp(_colorStart, _colorEnd, t);

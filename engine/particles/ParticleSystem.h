@@ -112,6 +112,9 @@ private:
     static constexpr float kGravity = 9.81f;
 
     void EnsureCapacity();
+    // Gives the mesh room for maxParticles at once, so a burst larger than any before draws without
+    // growing it.
+    void ReserveMesh(float pixelsPerUnit);
     void Simulate(float dt);
     // Runs emission over the cycle interval [from, to); particles age to the interval's end.
     void EmitInterval(float from, float to);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/render/DirectBlend.h"
 #include "engine/render/RectanglePairs.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TranslucentImages.h"
@@ -32,6 +33,8 @@ struct State {
     std::array<TranslucentShapes, 2> translucent;
     std::array<TranslucentImages, 2> images;
     bool softwareBlend = false;  // a software renderer that can draw off-screen
+    SDL_Surface* canvas = nullptr;
+    SDL_Window* window = nullptr;
 };
 
 State& S() {
@@ -57,6 +60,13 @@ bool ClippedAway() {
     return !clips.empty() && (clips.back().width <= 0.f || clips.back().height <= 0.f);
 }
 
+// The renderer's clip for the top of the stack.
+SDL_Rect ClipPixels(const Rect& r) {
+    int x0 = int(std::lround(r.x)), y0 = int(std::lround(r.y));
+    int x1 = int(std::lround(r.xMax())), y1 = int(std::lround(r.yMax()));
+    return {x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
+}
+
 void ApplyClip() {
     auto& s = S();
     if (!s.renderer) return;
@@ -64,11 +74,28 @@ void ApplyClip() {
         SDL_RenderSetClipRect(s.renderer, nullptr);
         return;
     }
-    const Rect& r = s.clips.back();
-    int x0 = int(std::lround(r.x)), y0 = int(std::lround(r.y));
-    int x1 = int(std::lround(r.xMax())), y1 = int(std::lround(r.yMax()));
-    SDL_Rect rect{x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
+    const SDL_Rect rect = ClipPixels(s.clips.back());
     SDL_RenderSetClipRect(s.renderer, &rect);
+}
+
+// The pixels of the screen while it is the output, or nullptr (drawing off-screen, or no surface
+// of the target's size known).
+SDL_Surface* ScreenSurface() {
+    auto& s = S();
+    if (!s.softwareBlend || (!s.canvas && !s.window) || SDL_GetRenderTarget(s.renderer)) return nullptr;
+    SDL_Surface* surface = s.canvas ? s.canvas : SDL_GetWindowSurface(s.window);
+    return surface && surface->w == s.width && surface->h == s.height ? surface : nullptr;
+}
+
+// What SDL may draw on: the clip, within the screen.
+SDL_Rect DrawablePixels() {
+    auto& s = S();
+    const SDL_Rect screen{0, 0, s.width, s.height};
+    if (s.clips.empty()) return screen;
+    const SDL_Rect clip = ClipPixels(s.clips.back());
+    SDL_Rect drawable{0, 0, 0, 0};
+    SDL_IntersectRect(&clip, &screen, &drawable);
+    return drawable;
 }
 
 // Draws of opaque pixels go unblended for the one call; the renderer's and the texture's blend
@@ -115,7 +142,8 @@ void Graphics::DrawTriangles(std::span<const Vertex> vertices, std::span<const i
     // Opaque triangles come out the same unblended, and SDL's software renderer then writes them
     // in place instead of through a scratch surface allocated per triangle.
     if (!opaque && !handle && s.softwareBlend) {
-        s.translucent[OutputIndex()].Draw(s.renderer, s.scratch, indices, clipRect(), s.width, s.height);
+        s.translucent[OutputIndex()].Draw(s.renderer, s.scratch, indices, clipRect(), s.width, s.height,
+                                          ScreenSurface(), DrawablePixels());
     } else if (!handle && s.softwareBlend && !indices.empty()) {
         // In calls that each end with a rectangle SDL fills: it blends the rest of a call after one.
         BlendScope blend(s.renderer, nullptr, true);
@@ -172,8 +200,15 @@ void Graphics::FillRect(Rect rect, Color color) {
     if (!s.renderer || ClippedAway() || rect.width <= 0.f || rect.height <= 0.f) return;
     SDL_Color c = ToSdl(color);
     if (c.a == 0) return;
-    SDL_SetRenderDrawColor(s.renderer, c.r, c.g, c.b, c.a);
     SDL_FRect r{rect.x, rect.y, rect.width, rect.height};
+    SDL_Surface* screen = c.a != 0xff ? ScreenSurface() : nullptr;
+    const auto covered = screen ? DirectBlend::Covered(r, DrawablePixels()) : std::nullopt;
+    if (covered && DirectBlend::Fill(s.renderer, screen, *covered, c)) {
+        s.stats.drawCalls += 1;
+        s.stats.triangles += 2;
+        return;
+    }
+    SDL_SetRenderDrawColor(s.renderer, c.r, c.g, c.b, c.a);
     BlendScope blend(s.renderer, nullptr, c.a == 0xff);
     if (SDL_RenderFillRectF(s.renderer, &r) != 0) return;
     s.stats.drawCalls += 1;
@@ -228,6 +263,8 @@ void Graphics::SetTarget(SDL_Renderer* renderer, int width, int height) {
     if (renderer != s.renderer) s_generation += 1;
     s.renderer = renderer;
     s.clips.clear();
+    s.canvas = nullptr;
+    s.window = nullptr;
     SetTargetSize(width, height);
     SDL_RendererInfo info;
     s.softwareBlend = renderer && SDL_GetRendererInfo(renderer, &info) == 0 &&
@@ -236,6 +273,11 @@ void Graphics::SetTarget(SDL_Renderer* renderer, int width, int height) {
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
         ApplyClip();
     }
+}
+
+void Graphics::SetScreenSurface(SDL_Surface* canvas, SDL_Window* window) {
+    S().canvas = canvas;
+    S().window = canvas ? nullptr : window;
 }
 
 void Graphics::SetTargetSize(int width, int height) {

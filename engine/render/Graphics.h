@@ -7,6 +7,8 @@
 #include "engine/render/Vertex.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Window;
 
 namespace Engine {
 
@@ -54,6 +56,10 @@ public:
     // different renderer (or none) invalidates every texture's uploaded copy.
     static void SetTarget(SDL_Renderer* renderer, int width, int height);
     static void SetTargetSize(int width, int height);
+    // For the window layer, with a software renderer: the surface it draws the screen into (the
+    // headless canvas), or the window whose surface that is. Translucent one-colour rectangles on
+    // the screen are then blended straight into its pixels. SetTarget forgets it.
+    static void SetScreenSurface(SDL_Surface* canvas, SDL_Window* window);
     static SDL_Renderer* renderer();
     // Grows with each change of renderer; textures compare it to know their copy is stale.
     static std::uint64_t targetGeneration();

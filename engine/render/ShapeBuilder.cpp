@@ -24,9 +24,10 @@ void ShapeBuilder::Clear() {
     _indices.clear();
 }
 
-void ShapeBuilder::Reserve(int vertices, int indices) {
+void ShapeBuilder::Reserve(int vertices, int indices, int outlinePoints) {
     _vertices.reserve(std::size_t(std::max(0, vertices)));
     _indices.reserve(std::size_t(std::max(0, indices)));
+    _scratch.reserve(std::size_t(std::max(0, outlinePoints)));
 }
 
 int ShapeBuilder::SegmentsFor(float radius, float sweepDeg, int requested) const {

@@ -23,7 +23,8 @@ class Texture;
 class ShapeBuilder {
 public:
     void Clear();
-    void Reserve(int vertices, int indices);
+    // Room for `vertices` and `indices` in all, and for shapes of up to `outlinePoints` corners each.
+    void Reserve(int vertices, int indices, int outlinePoints = 0);
 
     // Builder units per pixel, used to pick segment counts: 1 for screen pixels; a world-space
     // builder passes the camera's pixels per unit.
@@ -38,6 +39,9 @@ public:
               float sweepDeg = 360.f, int segments = 0);
     // `fillAmount` < 1 keeps only the left part of the shape (a horizontal bar fill).
     void RoundedRect(Rect rect, float radius, Paint paint, float fillAmount = 1.f);
+    // Segments of each corner of a rounded rect of `radius`: RoundedRect adds at most
+    // 4 * (that + 1) vertices, for a buffer reserved up front.
+    int CornerSegments(float radius) const;
     // A border of `width` inside the rect's edge.
     void RoundedRectOutline(Rect rect, float radius, float width, Paint paint);
     // Convex polygon, points in either winding; fewer than 3 points draw nothing.
@@ -67,7 +71,6 @@ public:
 
 private:
     int SegmentsFor(float radius, float sweepDeg, int requested) const;
-    int CornerSegments(float radius) const;
     // Outline of a rounded rect / capsule into _scratch, with a fixed point count so an outer and an
     // inner outline pair up into a border.
     void RoundedRectPoints(Rect rect, float radius, int cornerSegments);

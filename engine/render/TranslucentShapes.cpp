@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/RectanglePairs.h"
+#include "engine/render/DirectBlend.h"
 
 namespace Engine {
 namespace {
@@ -40,12 +40,22 @@ bool TranslucentShapes::ContinuesShape(std::size_t t, int winding) const {
 
 // Two triangles SDL takes for a rectangle and fills as one. A pair that only looks like one (its
 // diagonal the other way, say) SDL blends triangle by triangle through scratch surfaces.
-bool TranslucentShapes::IsFilledRect(std::size_t first, std::size_t end) const {
-    if (end - first != 2) return false;
-    if (!_indices.empty()) return RectanglePairs::Pair(_vertices, _indices, first).has_value();
+std::optional<RectanglePairs::Rectangle> TranslucentShapes::FilledRect(std::size_t first, std::size_t end) const {
+    if (end - first != 2) return std::nullopt;
+    if (!_indices.empty()) return RectanglePairs::Pair(_vertices, _indices, first);
+    if (3 * end > _vertices.size()) return std::nullopt;
     const int k = int(3 * first);
     const std::array<int, 6> indices{k, k + 1, k + 2, k + 3, k + 4, k + 5};
-    return RectanglePairs::Pair(_vertices, indices, 0).has_value();
+    return RectanglePairs::Pair(_vertices, indices, 0);
+}
+
+void TranslucentShapes::FillRect(const RectanglePairs::Rectangle& rect, std::size_t first, std::size_t end,
+                                 SDL_Surface* screen, const SDL_Rect& drawable) const {
+    const SDL_FPoint a = _vertices[std::size_t(rect.topLeft)].position, b = _vertices[std::size_t(rect.bottomRight)].position;
+    const SDL_FRect pixels{a.x, a.y, b.x - a.x, b.y - a.y};
+    const auto covered = screen ? DirectBlend::Covered(pixels, drawable) : std::nullopt;
+    if (!covered || !DirectBlend::Fill(_renderer, screen, *covered, _vertices[std::size_t(rect.topLeft)].color))
+        DrawDirect(first, end);
 }
 
 void TranslucentShapes::DrawDirect(std::size_t first, std::size_t end) const {
@@ -87,7 +97,8 @@ void TranslucentShapes::Flush() {
 }
 
 void TranslucentShapes::Draw(SDL_Renderer* renderer, std::span<const SDL_Vertex> vertices,
-                             std::span<const int> indices, Rect clip, int width, int height) {
+                             std::span<const int> indices, Rect clip, int width, int height, SDL_Surface* screen,
+                             const SDL_Rect& drawable) {
     _renderer = renderer;
     _vertices = vertices;
     _indices = indices;
@@ -98,7 +109,11 @@ void TranslucentShapes::Draw(SDL_Renderer* renderer, std::span<const SDL_Vertex>
     while (first < triangles) {
         const int winding = Winding(first);
         std::size_t end = first + 1;
-        while (winding != 0 && end < triangles && ContinuesShape(end, winding)) ++end;
+        // SDL takes a rectangle pair before anything else, even one thinner than a pixel, whose
+        // corners snap together.
+        if (FilledRect(first, first + 2)) end = first + 2;
+        else
+            while (winding != 0 && end < triangles && ContinuesShape(end, winding)) ++end;
         float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
         for (std::size_t t = first; t < end; ++t)
             for (int i : Corners(t)) {
@@ -110,9 +125,9 @@ void TranslucentShapes::Draw(SDL_Renderer* renderer, std::span<const SDL_Vertex>
         box.y = std::max(clipY0, int(std::floor(y0)));
         box.w = std::min(clipX1, int(std::ceil(x1)) + 1) - box.x;
         box.h = std::min(clipY1, int(std::ceil(y1)) + 1) - box.y;
-        if (IsFilledRect(first, end)) {
+        if (const auto rect = FilledRect(first, end)) {
             Flush();  // drawn in order with the shapes around it
-            DrawDirect(first, end);
+            FillRect(*rect, first, end, screen, drawable);
         } else if (box.w > 0 && box.h > 0 && !Add(box, first, end)) {
             break;
         }

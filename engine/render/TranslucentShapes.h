@@ -4,9 +4,11 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <span>
 
 #include "engine/core/Math.h"
+#include "engine/render/RectanglePairs.h"
 #include "engine/render/RenderTexture.h"
 
 namespace Engine {
@@ -16,13 +18,15 @@ namespace Engine {
 // and frees; here each shape of the mesh (a run of triangles joined by shared corners that turn
 // the same way: a fan, a strip, which never cover one pixel twice) is written unblended into an
 // off-screen picture and blended from there in one copy. Shapes whose boxes do not overlap share
-// one pass. Rectangles stay SDL's own fills, which allocate nothing and round their own way.
+// one pass. Rectangles stay fills, which allocate nothing and round their own way: SDL's own, or,
+// on a known screen surface, DirectBlend's copy of them.
 class TranslucentShapes {
 public:
     // `indices` into `vertices` three per triangle, or none for three vertices a triangle; drawn
-    // within `clip` (target pixels) on a `width` x `height` target.
+    // within `clip` (target pixels) on a `width` x `height` target. `screen` is the surface of the
+    // output when it is known (else nullptr) and `drawable` the pixels the renderer's clip lets through.
     void Draw(SDL_Renderer* renderer, std::span<const SDL_Vertex> vertices, std::span<const int> indices, Rect clip,
-              int width, int height);
+              int width, int height, SDL_Surface* screen, const SDL_Rect& drawable);
 
 private:
     std::array<int, 3> Corners(std::size_t triangle) const;
@@ -31,8 +35,11 @@ private:
     // over its neighbour.
     int Winding(std::size_t triangle) const;
     bool ContinuesShape(std::size_t triangle, int winding) const;
-    bool IsFilledRect(std::size_t first, std::size_t end) const;
+    std::optional<RectanglePairs::Rectangle> FilledRect(std::size_t first, std::size_t end) const;
     void DrawDirect(std::size_t first, std::size_t end) const;
+    // The rectangle as SDL fills it, blended into `screen` when it can be.
+    void FillRect(const RectanglePairs::Rectangle& rect, std::size_t first, std::size_t end, SDL_Surface* screen,
+                  const SDL_Rect& drawable) const;
     // Writes the triangles into the picture; false when the renderer cannot draw off-screen.
     bool Add(const SDL_Rect& box, std::size_t first, std::size_t end);
     // Blends the pending boxes onto the output.

@@ -109,6 +109,7 @@ std::unique_ptr<Window> Window::Create(const Options& options, std::string* erro
     w->RefreshSize();
     Graphics::SetTarget(w->_renderer, w->_pixelWidth, w->_pixelHeight);
     Graphics::SetTargetFormat(w->_canvas ? w->_canvas->format->format : SDL_GetWindowPixelFormat(w->_window));
+    Graphics::SetScreenSurface(w->_canvas, w->_software ? w->_window : nullptr);
     RenderPipeline::Install();
     w->_lastPresent = SDL_GetPerformanceCounter();
     return w;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -43,6 +44,12 @@ public:
     void Push(T item) override {
         std::lock_guard lock(_mutex);
         _items.push_back(std::move(item));
+    }
+
+    void Reserve(int count) override {
+        std::lock_guard lock(_mutex);
+        const std::size_t wanted = std::size_t(std::max(count, 0));
+        if (wanted > _items.capacity()) _items.reserve(std::max(wanted, 2 * _items.capacity()));
     }
 
     bool TryPop(T& item) override {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -63,7 +64,7 @@ public:
         T item;
         if (!m_PoolStack->TryPop(item)) {
             item = m_ActionCreate();
-            _countAll.fetch_add(1, std::memory_order_relaxed);
+            Counted();
         }
         if (m_ActionOnGet) m_ActionOnGet(item);
         return item;
@@ -88,7 +89,7 @@ public:
     void PreWarm(int count) {
         for (int i = 0; i < count; ++i) {
             T item = m_ActionCreate();
-            _countAll.fetch_add(1, std::memory_order_relaxed);
+            Counted();
             Release(std::move(item));
         }
     }
@@ -99,6 +100,12 @@ public:
     }
 
 private:
+    // Counts a new object and makes room to take it back: a release never grows the store mid-game.
+    void Counted() {
+        const int all = _countAll.fetch_add(1, std::memory_order_relaxed) + 1;
+        m_PoolStack->Reserve(int(std::min<std::uint32_t>(std::uint32_t(all), m_MaxSize)));
+    }
+
     Create m_ActionCreate;
     Action m_ActionOnGet;
     Action m_ActionOnRelease;

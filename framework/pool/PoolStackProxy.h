@@ -19,6 +19,11 @@ public:
     void Clear() override { m_Stack.clear(); }
     bool Contains(const T& item) const override { return std::find(m_Stack.begin(), m_Stack.end(), item) != m_Stack.end(); }
     void Push(T item) override { m_Stack.push_back(std::move(item)); }
+    // Doubling, so a pool that keeps making objects copies its store a few times, not each time.
+    void Reserve(int count) override {
+        const auto wanted = static_cast<std::size_t>(std::max(count, 0));
+        if (wanted > m_Stack.capacity()) m_Stack.reserve(std::max(wanted, 2 * m_Stack.capacity()));
+    }
     bool TryPop(T& item) override {
         if (m_Stack.empty()) {
             item = T{};

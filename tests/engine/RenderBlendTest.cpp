@@ -94,6 +94,7 @@ protected:
             SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(canvas);
             Graphics::SetTarget(renderer, 540, 960);
             Graphics::SetTargetFormat(format);
+            Graphics::SetScreenSurface(canvas, nullptr);
             const Rect clip{180.f, 330.f, 200.f, 140.f};
 
             for (bool warm : {false, true}) {
@@ -182,6 +183,22 @@ TEST_F(RenderBlendTest, EveryMeshLeavesThePixelsOfSdlBlendingItTriangleByTriangl
              const Vector2 points[] = {{40.f, 800.f}, {200.f, 740.f}, {300.f, 820.f}};
              b.Polyline(points, 10.f, Color{0.9f, 0.9f, 0.2f, 1.f});
          }},
+        {"translucent rectangles at fractional pixels", [](ShapeBuilder& b) {
+             // Filled by DirectBlend on the screen: its rounding must be SDL's.
+             for (int i = 0; i < 40; ++i)
+                 b.RoundedRect({10.3f + float(i % 8) * 61.7f, 20.6f + float(i / 8) * 150.45f, 0.4f + float(i) * 1.37f,
+                                0.7f + float(i) * 2.93f},
+                               0.f, Color{float(i % 3) / 2.f, float(i % 5) / 4.f, 0.9f, 0.02f + float(i) * 0.024f});
+         }},
+        {"translucent rectangles over the edges", [](ShapeBuilder& b) {
+             b.RoundedRect({-30.5f, -20.2f, 200.f, 150.f}, 0.f, Color{0.f, 0.f, 0.f, 0.55f});
+             b.RoundedRect({400.7f, 880.1f, 300.f, 200.f}, 0.f, Color{1.f, 1.f, 1.f, 0.3f});
+         }},
+        {"clipped translucent rectangles", [](ShapeBuilder& b) {
+             b.RoundedRect({150.5f, 300.5f, 120.f, 90.f}, 0.f, Color{0.2f, 0.9f, 0.4f, 0.45f});
+             b.RoundedRect({250.f, 420.f, 200.f, 200.f}, 0.f, Color{0.9f, 0.2f, 0.4f, 0.75f});
+             b.RoundedRect({500.f, 10.f, 20.f, 20.f}, 0.f, Color{0.9f, 0.2f, 0.4f, 0.75f});
+         }, true},
         {"translucent square-cornered path", [&](ShapeBuilder& b) {
              const Vector2 points[] = {{100.f, 100.f}, {300.f, 100.f}, {300.f, 300.f}, {120.f, 300.f}};
              b.Polyline(points, 14.f, half);
@@ -288,6 +305,46 @@ TEST_F(RenderBlendTest, EveryTexturedMeshLeavesThePixelsOfSdlBlendingIt) {
         Mesh mesh;
         c.build(mesh);
         ExpectSdlPixels(c.name, mesh.vertices, mesh.indices, c.solidTexture ? opaque.get() : see.get(), c.clipped);
+    }
+}
+
+// Translucent fills of the screen are blended straight into its pixels: exactly as SDL's own fill.
+TEST_F(RenderBlendTest, TranslucentFillsLeaveThePixelsOfSdlFillingThem) {
+    struct Case {
+        const char* name;
+        Rect rect;
+        Color color;
+        bool clipped = false;
+    } cases[] = {
+        {"dim over the whole screen", {0.f, 0.f, 540.f, 960.f}, {0.f, 0.f, 0.f, 0.6f}},
+        {"fractional corner and size", {33.7f, 101.2f, 250.55f, 77.9f}, {0.9f, 0.4f, 0.1f, 0.35f}},
+        {"less than a pixel", {300.4f, 500.6f, 0.3f, 0.2f}, {1.f, 1.f, 1.f, 0.5f}},
+        {"over the edges", {-20.5f, 900.3f, 700.f, 100.f}, {0.2f, 0.3f, 1.f, 0.8f}},
+        {"almost transparent", {10.f, 10.f, 500.f, 900.f}, {1.f, 1.f, 0.f, 1.f / 255.f}},
+        {"almost opaque", {10.f, 10.f, 500.f, 900.f}, {0.f, 1.f, 1.f, 254.f / 255.f}},
+        {"clipped", {100.2f, 250.7f, 300.f, 300.f}, {0.5f, 0.f, 0.5f, 0.5f}, true},
+    };
+    const Rect clip{180.4f, 330.6f, 200.f, 140.f};
+    for (Uint32 format : {Uint32(SDL_PIXELFORMAT_ARGB8888), Uint32(SDL_PIXELFORMAT_RGB888)}) {
+        SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, format);
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(canvas);
+        Graphics::SetTarget(renderer, 540, 960);
+        Graphics::SetTargetFormat(format);
+        for (const Case& c : cases) {
+            auto draw = [&](bool direct) {
+                Graphics::SetScreenSurface(direct ? canvas : nullptr, nullptr);
+                Ground();
+                if (c.clipped) Graphics::PushClipRect(clip);
+                Graphics::FillRect(c.rect, c.color);
+                if (c.clipped) Graphics::PopClipRect();
+                return Frame();
+            };
+            const auto reference = draw(false);
+            EXPECT_EQ(Differences(draw(true), reference), 0) << c.name << " on " << SDL_GetPixelFormatName(format);
+        }
+        Graphics::SetTarget(window->sdlRenderer(), window->pixelWidth(), window->pixelHeight());
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(canvas);
     }
 }
 

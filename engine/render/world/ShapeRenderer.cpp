@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/world/Camera.h"
@@ -11,7 +12,7 @@ namespace Engine {
 void ShapeRenderer::SetCircle(float radius) {
     _kind = Kind::Circle;
     _a = radius;
-    MarkDirty();
+    BuildAhead();
 }
 
 void ShapeRenderer::SetRing(float innerRadius, float outerRadius, float startDeg, float sweepDeg) {
@@ -20,20 +21,20 @@ void ShapeRenderer::SetRing(float innerRadius, float outerRadius, float startDeg
     _b = outerRadius;
     _c = startDeg;
     _d = sweepDeg;
-    MarkDirty();
+    BuildAhead();
 }
 
 void ShapeRenderer::SetRoundedRect(Vector2 size, float cornerRadius) {
     _kind = Kind::RoundedRect;
     _p0 = size;
     _a = cornerRadius;
-    MarkDirty();
+    BuildAhead();
 }
 
 void ShapeRenderer::SetPolygon(std::vector<Vector2> points) {
     _kind = Kind::Polygon;
     _points = std::move(points);
-    MarkDirty();
+    BuildAhead();
 }
 
 void ShapeRenderer::SetCapsule(Vector2 a, Vector2 b, float radius) {
@@ -41,7 +42,7 @@ void ShapeRenderer::SetCapsule(Vector2 a, Vector2 b, float radius) {
     _p0 = a;
     _p1 = b;
     _a = radius;
-    MarkDirty();
+    BuildAhead();
 }
 
 void ShapeRenderer::SetPolyline(std::vector<Vector2> points, float width, bool closed) {
@@ -49,7 +50,7 @@ void ShapeRenderer::SetPolyline(std::vector<Vector2> points, float width, bool c
     _points = std::move(points);
     _a = width;
     _closed = closed;
-    MarkDirty();
+    BuildAhead();
 }
 
 void ShapeRenderer::SetPaint(Paint paint) {
@@ -62,7 +63,7 @@ void ShapeRenderer::SetOutline(Color color, float width) {
     if (color == _outlineColor && width == _outlineWidth) return;
     _outlineColor = color;
     _outlineWidth = std::max(0.f, width);
-    MarkDirty();
+    BuildAhead();
 }
 
 void ShapeRenderer::SetFillAmount(float amount) {
@@ -115,15 +116,31 @@ void ShapeRenderer::Rebuild() {
     }
 }
 
+void ShapeRenderer::BuildAhead() {
+    // A run that draws nothing (the balance simulator) keeps building lazily, which it never does.
+    const Camera* camera = Application::isPresenting() && Graphics::hasTarget() ? Camera::main() : nullptr;
+    if (!camera) return MarkDirty();
+    const float detail = std::sqrt(std::fabs(camera->LocalToScreenMatrix(*transform()).determinant()));
+    if (detail <= 0.f) return MarkDirty();
+    _builtDetail = detail;
+    Rebuild();
+    _screen.reserve(_local.vertices().size());
+    _builtAhead = true;
+}
+
 void ShapeRenderer::Draw(const Camera& camera) {
     Affine2 m = camera.LocalToScreenMatrix(*transform());
     // Pixels per local unit decide the segment counts; rebuild when the on-screen size moved a lot.
     float detail = std::sqrt(std::fabs(m.determinant()));
     if (detail <= 0.f) return;  // collapsed to a point
-    if (_builtDetail <= 0.f || detail > _builtDetail * 1.5f || detail < _builtDetail / 1.5f) {
+    // A shape built ahead is built again at its first frame's true size unless that is the size
+    // it was built at: the segments follow the first frame, as they would without building ahead.
+    if (_builtDetail <= 0.f || (_builtAhead && detail != _builtDetail) || detail > _builtDetail * 1.5f ||
+        detail < _builtDetail / 1.5f) {
         _builtDetail = detail;
         _dirty = true;
     }
+    _builtAhead = false;
     if (_dirty) Rebuild();
     auto local = _local.vertices();
     _screen.resize(local.size());

@@ -45,6 +45,9 @@ public:
 private:
     void Rebuild();
     void MarkDirty() { _dirty = true; }
+    // Builds the new shape at once at the size the main camera shows it, so an object made ahead
+    // of use (a pooled arrow) draws its first frame without growing its buffers.
+    void BuildAhead();
 
     Kind _kind = Kind::Circle;
     float _a = 0.5f, _b = 0.f, _c = 0.f, _d = 360.f;  // kind-specific numbers
@@ -57,6 +60,7 @@ private:
     float _fillAmount = 1.f;
     float _builtDetail = 0.f;
     bool _dirty = true;
+    bool _builtAhead = false;  // built by BuildAhead and not drawn since
     ShapeBuilder _local;
     std::vector<Vertex> _screen;
 };
