@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/RaycastHit2D.h"
@@ -55,6 +56,11 @@ public:
 
 private:
     void FindTriggerContacts();
+    struct SweepBox;
+    void SweepWithin(const SweepBox* begin, const SweepBox* end);
+    void SweepBetween(const SweepBox* a, const SweepBox* aEnd, const SweepBox* b, const SweepBox* bEnd);
+    void TestPair(const SweepBox& a, const SweepBox& b);
+    void SortHits();
     void QueryFixtures(const b2AABB& box);
     static bool IsQueryableTrigger(const Collider2D& c, std::uint32_t layerMask);
 
@@ -64,17 +70,27 @@ private:
     std::vector<Rigidbody2D*> _bodies;    // in the order they were enabled
     TriggerTracker _triggers;
     std::vector<TriggerTracker::Pair> _touching;
-    // A collider's box for the trigger sweep, with what the pair tests need at hand.
+    // A collider's box for the trigger sweep, along the sweep's axis and across it, with what the
+    // pair tests need at hand.
     struct SweepBox {
-        b2AABB aabb;
-        Collider2D* collider;
+        float low, high;
+        float crossLow, crossHigh;
+        float left;  // lowest x
+        std::uint32_t rank;  // in the colliders' list
         const b2Shape* shape;
         const b2Body* body;
-        int layer;
+        std::uint32_t collides;  // the layers it meets
+        std::uint32_t layerBit;
         bool trigger;
         bool isStatic;
     };
-    std::vector<SweepBox> _boxes;
+    std::vector<SweepBox> _boxes;  // by layer, then along the sweep's axis
+    std::vector<std::size_t> _runs;
+    // Touching pairs by the ranks of their colliders (lower first), then in pair order.
+    using Hit = std::pair<std::uint32_t, std::uint32_t>;
+    std::vector<Hit> _hits;
+    std::vector<std::uint32_t> _hitStarts;
+    std::vector<std::uint32_t> _partners;
     std::vector<b2Fixture*> _candidates;
 };
 

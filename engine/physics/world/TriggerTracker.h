@@ -39,7 +39,7 @@ public:
 
     static Pair MakePair(Collider2D& x, Collider2D& y);
 
-    // The touching pairs found by this step, each once, in any order; queues the exits of pairs that
+    // The touching pairs found by this step, each once, in pair order; queues the exits of pairs that
     // ended and the enters of new ones. Takes the buffer's contents (it is reused).
     void Update(std::vector<Pair>& touching);
     // The collider left the simulation: its pairs end now.
@@ -61,6 +61,10 @@ private:
     Pair* Find(std::uint64_t ia, std::uint64_t ib);
     void Deliver(const Event& e);
     static Event ExitOf(const Pair& p);
+    // Each collider counts its pairs here, so dropping one without any costs no search.
+    static void Link(const Pair& p, int delta);
+    // Takes the collider's pairs out of the list, in order, queueing the exits of heard ones on `out`.
+    void RemovePairsOf(const Collider2D& collider, std::vector<Event>& out);
 
     std::vector<Pair> _pairs;  // sorted by (ia, ib)
     std::vector<Pair> _merged;
