@@ -103,9 +103,6 @@ PhysicsWorld::PhysicsWorld(Scene* scene) : _scene(scene), _world(b2Vec2(0.f, 0.f
     _boxes.reserve(TriggerTracker::kPreparedPairs);
     _candidates.reserve(TriggerTracker::kPreparedPairs / 4);
     _runs.reserve(LayerMask::kLayerCount + 1);
-    _hits.reserve(TriggerTracker::kPreparedPairs);
-    _partners.reserve(TriggerTracker::kPreparedPairs);
-    _hitStarts.reserve(TriggerTracker::kPreparedPairs);
 }
 
 PhysicsWorld::~PhysicsWorld() { Forget(); }
@@ -196,13 +193,12 @@ void PhysicsWorld::FindTriggerContacts() {
     // projectiles are mostly triggers, and each query costs more than the sweep. It runs along the
     // axis the boxes spread most on (a portrait battlefield is tall), one layer's boxes against
     // another's, so layers that never meet (projectiles among themselves) are never compared.
+    // Pairs come out in any order.
     _touching.clear();
     _boxes.clear();
-    _hits.clear();
     bool anyTrigger = false;
     b2Vec2 least{FLT_MAX, FLT_MAX}, most{-FLT_MAX, -FLT_MAX};  // of the boxes' lower corners
-    for (std::size_t rank = 0; rank < _colliders.size(); ++rank) {
-        Collider2D* c = _colliders[rank];
+    for (Collider2D* c : _colliders) {
         if (!c->isSimulated()) continue;
         const b2Body* body = c->placedBody();
         const b2Shape* shape = c->placedShape();
@@ -210,7 +206,7 @@ void PhysicsWorld::FindTriggerContacts() {
         shape->ComputeAABB(&aabb, body->GetTransform(), 0);
         const int layer = LayerOf(*c);
         _boxes.push_back({aabb.lowerBound.x, aabb.upperBound.x, aabb.lowerBound.y, aabb.upperBound.y,
-                          aabb.lowerBound.x, std::uint32_t(rank), shape, body, LayerCollisionMatrix::Row(layer),
+                          aabb.lowerBound.x, c, shape, body, LayerCollisionMatrix::Row(layer),
                           LayerMask::Bit(layer), c->_isTrigger, body->GetType() == b2_staticBody});
         anyTrigger |= c->_isTrigger;
         least = b2Min(least, aabb.lowerBound);
@@ -237,28 +233,8 @@ void PhysicsWorld::FindTriggerContacts() {
                 if (first->collides & _boxes[_runs[q]].layerBit)
                     SweepBetween(first, firstEnd, _boxes.data() + _runs[q], _boxes.data() + _runs[q + 1]);
         }
-        SortHits();
     }
     _triggers.Update(_touching);
-}
-
-void PhysicsWorld::SortHits() {
-    // The colliders' list is in creation order, so pair order is the order of the ranks: the hits are
-    // counted out by their first collider, and each one's few partners sorted among themselves.
-    _hitStarts.assign(_colliders.size() + 1, 0);
-    for (const Hit& hit : _hits) ++_hitStarts[hit.first + 1];
-    for (std::size_t i = 1; i < _hitStarts.size(); ++i) _hitStarts[i] += _hitStarts[i - 1];
-    _partners.resize(_hits.size());
-    for (const Hit& hit : _hits) _partners[_hitStarts[hit.first]++] = hit.second;
-    // Placing moved each start up to its run's end.
-    std::uint32_t begin = 0;
-    for (std::size_t first = 0; first < _colliders.size(); ++first) {
-        const std::uint32_t end = _hitStarts[first];
-        std::sort(_partners.begin() + begin, _partners.begin() + end);
-        for (std::uint32_t i = begin; i < end; ++i)
-            _touching.push_back(TriggerTracker::MakePair(*_colliders[first], *_colliders[_partners[i]]));
-        begin = end;
-    }
 }
 
 void PhysicsWorld::SweepWithin(const SweepBox* begin, const SweepBox* end) {
@@ -290,7 +266,7 @@ void PhysicsWorld::TestPair(const SweepBox& a, const SweepBox& b) {
     const SweepBox& left = b.left < a.left ? b : a;
     const SweepBox& right = &left == &a ? b : a;
     if (!ShapesOverlap(*left.shape, left.body->GetTransform(), *right.shape, right.body->GetTransform())) return;
-    _hits.push_back(std::minmax(a.rank, b.rank));
+    _touching.push_back(TriggerTracker::MakePair(*a.collider, *b.collider));
 }
 
 void PhysicsWorld::Refilter() {

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <utility>
 #include <vector>
 
 #include "engine/physics/RaycastHit2D.h"
@@ -60,7 +59,6 @@ private:
     void SweepWithin(const SweepBox* begin, const SweepBox* end);
     void SweepBetween(const SweepBox* a, const SweepBox* aEnd, const SweepBox* b, const SweepBox* bEnd);
     void TestPair(const SweepBox& a, const SweepBox& b);
-    void SortHits();
     void QueryFixtures(const b2AABB& box);
     static bool IsQueryableTrigger(const Collider2D& c, std::uint32_t layerMask);
 
@@ -76,7 +74,7 @@ private:
         float low, high;
         float crossLow, crossHigh;
         float left;  // lowest x
-        std::uint32_t rank;  // in the colliders' list
+        Collider2D* collider;
         const b2Shape* shape;
         const b2Body* body;
         std::uint32_t collides;  // the layers it meets
@@ -86,11 +84,6 @@ private:
     };
     std::vector<SweepBox> _boxes;  // by layer, then along the sweep's axis
     std::vector<std::size_t> _runs;
-    // Touching pairs by the ranks of their colliders (lower first), then in pair order.
-    using Hit = std::pair<std::uint32_t, std::uint32_t>;
-    std::vector<Hit> _hits;
-    std::vector<std::uint32_t> _hitStarts;
-    std::vector<std::uint32_t> _partners;
     std::vector<b2Fixture*> _candidates;
 };
 

@@ -60,6 +60,8 @@ TriggerTracker::Pair* TriggerTracker::Find(std::uint64_t ia, std::uint64_t ib) {
 TriggerTracker::TriggerTracker() {
     _pairs.reserve(kPreparedPairs);
     _merged.reserve(kPreparedPairs);
+    _fresh.reserve(kPreparedPairs);
+    _slots.reserve(2 * kPreparedPairs);
     _events.reserve(kPreparedPairs);
     _dropped.reserve(kPreparedPairs / 4);
 }
@@ -69,24 +71,59 @@ void TriggerTracker::Link(const Pair& p, int delta) {
     p.b->_triggerPairs += delta;
 }
 
+std::size_t TriggerTracker::SlotOf(std::uint64_t ia, std::uint64_t ib) const {
+    const std::uint64_t mixed = (ia * 0x9E3779B97F4A7C15ull) ^ (ib * 0xC2B2AE3D27D4EB4Full);
+    return std::size_t(mixed >> 32) & (_slots.size() - 1);
+}
+
+void TriggerTracker::IndexPairs() {
+    std::size_t size = 2 * kPreparedPairs;
+    while (size < 2 * _pairs.size()) size *= 2;
+    _slots.assign(size, -1);
+    for (std::size_t i = 0; i < _pairs.size(); ++i) {
+        std::size_t slot = SlotOf(_pairs[i].ia, _pairs[i].ib);
+        while (_slots[slot] >= 0) slot = (slot + 1) & (size - 1);
+        _slots[slot] = std::int32_t(i);
+    }
+}
+
 void TriggerTracker::Update(std::vector<Pair>& touching) {
+    IndexPairs();
+    _fresh.clear();
+    for (const Pair& t : touching) {
+        std::size_t slot = SlotOf(t.ia, t.ib);
+        Pair* known = nullptr;
+        for (; _slots[slot] >= 0; slot = (slot + 1) & (_slots.size() - 1)) {
+            Pair& p = _pairs[std::size_t(_slots[slot])];
+            if (p.ia == t.ia && p.ib == t.ib) {
+                known = &p;
+                break;
+            }
+        }
+        if (known)
+            known->stillTouching = true;
+        else
+            _fresh.push_back(t);
+    }
+    std::sort(_fresh.begin(), _fresh.end(), [](const Pair& x, const Pair& y) { return Before(x, y); });
     _merged.clear();
-    std::size_t i = 0, j = 0;
-    while (i < _pairs.size() || j < touching.size()) {
-        const bool ended = j == touching.size() || (i < _pairs.size() && Before(_pairs[i], touching[j]));
-        const bool began = !ended && (i == _pairs.size() || Before(touching[j], _pairs[i]));
-        if (ended) {
-            if (_pairs[i].heard) _events.push_back(ExitOf(_pairs[i]));
-            Link(_pairs[i++], -1);
-        } else if (began) {
-            _merged.push_back(touching[j++]);
-            _merged.back().heard = 0;
-            Link(_merged.back(), 1);
-        } else {  // still touching
-            _merged.push_back(_pairs[i++]);
-            ++j;
+    std::size_t j = 0;
+    auto begin = [&] {
+        _merged.push_back(_fresh[j++]);
+        _merged.back().heard = 0;
+        Link(_merged.back(), 1);
+    };
+    for (Pair& p : _pairs) {
+        while (j < _fresh.size() && Before(_fresh[j], p)) begin();
+        if (p.stillTouching) {
+            p.stillTouching = false;
+            _merged.push_back(p);
+        } else {  // ended
+            if (p.heard) _events.push_back(ExitOf(p));
+            Link(p, -1);
         }
     }
+    while (j < _fresh.size()) begin();
     // Exits were queued above; enters follow, so a collider moving from one zone into the next hears
     // the exit first.
     for (const Pair& p : _merged)
