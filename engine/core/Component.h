@@ -43,8 +43,13 @@ public:
     void StopRoutine(RoutineHandle handle);
     void StopAllRoutines();
 
-    virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
-    virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
+    // The base callbacks here and below do nothing; the frame and trigger ones also note that this
+    // component's class has none, so the runtime and the physics stop calling them (a battle has
+    // thousands of components and few with work in a given callback). Overrides never call them.
+    virtual void OnTriggerEnter2D(Collider2D& /*other*/) { _idle |= kIdleTriggerEnter; }
+    virtual void OnTriggerExit2D(Collider2D& /*other*/) { _idle |= kIdleTriggerExit; }
+    // The base trigger callback of this kind has run: the class does not listen to it.
+    bool ignoresTrigger(bool enter) const { return _idle & (enter ? kIdleTriggerEnter : kIdleTriggerExit); }
 
 protected:
     Component() = default;
@@ -52,9 +57,9 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void FixedUpdate() {}
+    virtual void Update() { _idle |= kIdleUpdate; }
+    virtual void LateUpdate() { _idle |= kIdleLateUpdate; }
+    virtual void FixedUpdate() { _idle |= kIdleFixedUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -72,6 +77,10 @@ private:
     bool _enableCalled = false;
     bool _started = false;
     bool _destroyed = false;
+    // Callbacks whose base version ran (see above).
+    static constexpr std::uint8_t kIdleFixedUpdate = 1, kIdleUpdate = 2, kIdleLateUpdate = 4;
+    static constexpr std::uint8_t kIdleTriggerEnter = 8, kIdleTriggerExit = 16;
+    std::uint8_t _idle = 0;
 };
 
 }  // namespace Engine

@@ -6,6 +6,9 @@
 
 namespace Engine {
 
+std::array<Runtime::List, Runtime::kPhaseCount> Runtime::s_phases;
+Runtime::List Runtime::s_unstarted;
+
 void Runtime::Awake(Component& c) {
     if (c._awoken) return;
     c._awoken = true;
@@ -34,17 +37,43 @@ void Runtime::Destroyed(Component& c) {
     if (c._awoken) c.OnDestroy();
 }
 
+void Runtime::List::Add(Component& c) {
+    auto it = std::lower_bound(entries.begin(), entries.end(), c._seq,
+                               [](const Entry& e, std::uint64_t seq) { return e.seq < seq; });
+    if (it != entries.end() && it->seq == c._seq)
+        it->component = &c;
+    else
+        entries.insert(it, Entry{c._seq, &c});
+}
+
+void Runtime::List::Remove(const Component& c) {
+    auto it = std::lower_bound(entries.begin(), entries.end(), c._seq,
+                               [](const Entry& e, std::uint64_t seq) { return e.seq < seq; });
+    if (it == entries.end() || it->seq != c._seq || !it->component) return;
+    // Emptied in place and compacted once after the next pass: mass deactivation stays linear.
+    it->component = nullptr;
+    dirty = true;
+}
+
+void Runtime::List::Compact() {
+    if (!dirty) return;
+    std::erase_if(entries, [](const Entry& e) { return e.component == nullptr; });
+    dirty = false;
+}
+
+void Runtime::List::Clear() {
+    entries.clear();
+    dirty = false;
+}
+
 void Runtime::Register(Component& c) {
     if (s_passDepth > 0) {
         s_added.push_back(&c);
         return;
     }
-    auto it = std::lower_bound(s_behaviours.begin(), s_behaviours.end(), c._seq,
-                               [](const Entry& e, std::uint64_t seq) { return e.seq < seq; });
-    if (it != s_behaviours.end() && it->seq == c._seq)
-        it->component = &c;
-    else
-        s_behaviours.insert(it, Entry{c._seq, &c});
+    for (std::uint8_t phase = 0; phase < kPhaseCount; ++phase)
+        if (!(c._idle & (1u << phase))) s_phases[phase].Add(c);
+    if (!c._started) s_unstarted.Add(c);
 }
 
 void Runtime::Unregister(Component& c) {
@@ -52,57 +81,59 @@ void Runtime::Unregister(Component& c) {
         s_added.erase(it);
         return;
     }
-    auto it = std::lower_bound(s_behaviours.begin(), s_behaviours.end(), c._seq,
-                               [](const Entry& e, std::uint64_t seq) { return e.seq < seq; });
-    if (it == s_behaviours.end() || it->seq != c._seq) return;
-    // Emptied in place and compacted once after the next pass: mass deactivation stays linear.
-    it->component = nullptr;
-    s_dirty = true;
+    for (List& list : s_phases) list.Remove(c);
+    s_unstarted.Remove(c);
 }
 
 void Runtime::Flush() {
     if (s_passDepth > 0) return;
-    if (s_dirty) {
-        std::erase_if(s_behaviours, [](const Entry& e) { return e.component == nullptr; });
-        s_dirty = false;
-    }
+    for (List& list : s_phases) list.Compact();
+    s_unstarted.Compact();
     // Index loop: registering never happens here (depth is 0), but keep it simple and allocation-free.
     for (std::size_t i = 0; i < s_added.size(); ++i) Register(*s_added[i]);
     s_added.clear();
 }
 
-template <class Fn>
-void Runtime::ForEachStarted(Fn&& fn) {
+void Runtime::RunPhase(Phase phase) {
+    static constexpr void (Component::*kCallbacks[kPhaseCount])() = {
+        &Component::FixedUpdate, &Component::Update, &Component::LateUpdate};
+    const std::uint8_t idle = std::uint8_t(1u << phase);
+    List& list = s_phases[phase];
     ++s_passDepth;
-    for (std::size_t i = 0; i < s_behaviours.size(); ++i) {
-        Component* c = s_behaviours[i].component;
-        if (c && c->_started) fn(*c);
+    for (std::size_t i = 0; i < list.entries.size(); ++i) {
+        Component* c = list.entries[i].component;
+        if (!c || !c->_started) continue;
+        (c->*kCallbacks[phase])();
+        // The base callback ran: the class has none, so the component leaves this list for good.
+        // (The entry is checked first: the call may have unregistered or destroyed the component.)
+        if (list.entries[i].component == c && (c->_idle & idle)) {
+            list.entries[i].component = nullptr;
+            list.dirty = true;
+        }
     }
     --s_passDepth;
     Flush();
 }
 
-void Runtime::RunFixedUpdate() {
-    ForEachStarted([](Component& c) { c.FixedUpdate(); });
-}
+void Runtime::RunFixedUpdate() { RunPhase(kFixed); }
 
 void Runtime::RunUpdate() {
     // Every Start of the frame runs before the first Update, so a component sees its siblings started.
     ++s_passDepth;
-    for (std::size_t i = 0; i < s_behaviours.size(); ++i) {
-        Component* c = s_behaviours[i].component;
+    for (std::size_t i = 0; i < s_unstarted.entries.size(); ++i) {
+        Component* c = s_unstarted.entries[i].component;
         if (c && !c->_started) {
             c->_started = true;
             c->Start();
         }
     }
     --s_passDepth;
-    ForEachStarted([](Component& c) { c.Update(); });
+    // All started now (those enabled meanwhile wait in the added list).
+    if (s_passDepth == 0) s_unstarted.Clear();
+    RunPhase(kUpdate);
 }
 
-void Runtime::RunLateUpdate() {
-    ForEachStarted([](Component& c) { c.LateUpdate(); });
-}
+void Runtime::RunLateUpdate() { RunPhase(kLate); }
 
 void Runtime::QueueDestroy(GameObject* object) {
     if (!object || object->_destroying) return;
@@ -128,11 +159,11 @@ void Runtime::ProcessDestroyQueue() {
 }
 
 void Runtime::Reset() {
-    s_behaviours.clear();
+    for (List& list : s_phases) list.Clear();
+    s_unstarted.Clear();
     s_added.clear();
     s_destroyQueue.clear();
     s_passDepth = 0;
-    s_dirty = false;
 }
 
 }  // namespace Engine

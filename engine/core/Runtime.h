@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -10,8 +11,10 @@ class Component;
 class GameObject;
 class EngineObject;
 
-// Engine-internal bookkeeping of live behaviours: the per-frame list in creation order, the deferred
-// destroy queue, and the lifecycle transitions every component goes through.
+// Engine-internal bookkeeping of live behaviours: the per-frame lists in creation order, the deferred
+// destroy queue, and the lifecycle transitions every component goes through. Each frame callback has
+// its own list, and a component leaves a list for good once its class turns out to have no such
+// callback, so a pass walks only the components with work in it.
 class Runtime {
 public:
     static std::uint64_t NextSeq() { return ++s_seq; }
@@ -37,23 +40,32 @@ private:
         std::uint64_t seq;
         Component* component;  // null once unregistered during a pass
     };
+    // One list of entries sorted by creation order; emptied entries are compacted after a pass.
+    struct List {
+        std::vector<Entry> entries;
+        bool dirty = false;
+        void Add(Component& c);
+        void Remove(const Component& c);
+        void Compact();
+        void Clear();
+    };
     struct Pending {
         std::weak_ptr<void> life;
         GameObject* object;
         Component* component;
     };
+    enum Phase : std::uint8_t { kFixed, kUpdate, kLate, kPhaseCount };
 
     static void Register(Component& c);
     static void Unregister(Component& c);
     static void Flush();
-    template <class Fn>
-    static void ForEachStarted(Fn&& fn);
+    static void RunPhase(Phase phase);
 
     static inline std::uint64_t s_seq = 0;
-    static inline std::vector<Entry> s_behaviours;
+    static std::array<List, kPhaseCount> s_phases;
+    static List s_unstarted;  // registered, Start not run yet
     static inline std::vector<Component*> s_added;  // enabled while a pass runs; join after it
     static inline int s_passDepth = 0;
-    static inline bool s_dirty = false;
     static inline std::vector<Pending> s_destroyQueue;
 };
 

@@ -53,6 +53,7 @@ protected:
 private:
     friend class PhysicsWorld;
     friend class Rigidbody2D;
+    friend class TriggerTracker;
 
     bool isSimulated() const;
     // The shape and the body it is placed on (a solid's fixture, or a trigger's own shape); both
@@ -92,6 +93,7 @@ private:
     std::uintptr_t _ancestry = 0;
     int _layer = 0;
     bool _poseRefused = false;
+    int _triggerPairs = 0;  // touching pairs the world's tracker holds for it
 };
 
 }  // namespace Engine

@@ -34,6 +34,20 @@ protected:
     }
 };
 
+// Has a Start and a late callback only, as most components have one frame callback or none.
+class LateOnly : public Component {
+public:
+    LateOnly(Journal* journal, std::string label) : _journal(journal), _label(std::move(label)) {}
+
+protected:
+    void Start() override { _journal->push_back(_label + ".Start"); }
+    void LateUpdate() override { _journal->push_back(_label + ".LateUpdate"); }
+
+private:
+    Journal* _journal;
+    std::string _label;
+};
+
 }  // namespace
 
 TEST_F(EngineTest, ActiveObjectWakesAtOnceAndStartsBeforeItsFirstUpdate) {
@@ -98,6 +112,25 @@ TEST_F(EngineTest, FrameCallbacksRunInCreationOrderEvenAfterReEnabling) {
     j.clear();
     Frame(0.001f);
     EXPECT_EQ(j, (Journal{"first.Update", "second.Update", "first.LateUpdate", "second.LateUpdate"}));
+}
+
+TEST_F(EngineTest, ComponentsWithSomeCallbacksGetThoseInCreationOrderAcrossReEnabling) {
+    auto* go = GameObject::Create("go");
+    auto* a = go->AddComponent<LateOnly>(&j, "a");
+    go->AddComponent<Recorder>(&j, "b");
+    auto* c = go->AddComponent<LateOnly>(&j, "c");
+    c->SetEnabled(false);
+    j.clear();
+    Frame(0.02f);
+    EXPECT_EQ(j, (Journal{"a.Start", "b.Start", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
+
+    // Back after the runtime has learnt which callbacks `a` lacks; `c` starts late, between its siblings.
+    j.clear();
+    a->SetEnabled(false);
+    a->SetEnabled(true);
+    c->SetEnabled(true);
+    Frame(0.02f);
+    EXPECT_EQ(j, (Journal{"b.FixedUpdate", "c.Start", "b.Update", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate"}));
 }
 
 TEST_F(EngineTest, ComponentEnabledDuringUpdateStartsOnTheNextFrame) {

@@ -188,6 +188,57 @@ TEST_F(PhysicsTriggerTest, TheLayerMatrixDecidesWhichLayersReport) {
     EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(8, 8)) << "shutdown resets the matrix";
 }
 
+TEST_F(PhysicsTriggerTest, ACrowdOnSeveralLayersReportsEveryOverlapInCreationOrder) {
+    // Layer 8 meets itself and 9 and 10; 9 and 10 meet neither themselves nor each other. The crowd
+    // stands in a wide strip, then in a tall one.
+    struct Case {
+        const char* name;
+        Vector2 extent;
+    };
+    const Case cases[] = {{"wide", {12.f, 2.f}}, {"tall", {2.f, 12.f}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Physics2D::IgnoreLayerCollision(9, 9);
+        Physics2D::IgnoreLayerCollision(10, 10);
+        Physics2D::IgnoreLayerCollision(9, 10);
+        struct Member {
+            std::string name;
+            Vector2 at;
+            float radius;
+            bool trigger;
+            int layer;
+        };
+        std::vector<Member> crowd;
+        std::uint32_t seed = 12345;
+        auto next = [&seed] {
+            seed = seed * 1664525u + 1013904223u;
+            return float(seed >> 8) / float(1u << 24);
+        };
+        for (int i = 0; i < 40; ++i) {
+            Member m{"C" + std::to_string(i), {next() * c.extent.x, next() * c.extent.y}, 0.2f + 0.5f * next(),
+                     i % 4 != 0, 8 + i % 3};
+            Circle(m.name, m.at, m.radius, m.trigger)->SetLayer(m.layer);
+            crowd.push_back(m);
+        }
+        Step();
+        Journal expected;
+        for (std::size_t a = 0; a < crowd.size(); ++a)
+            for (std::size_t b = a + 1; b < crowd.size(); ++b) {
+                const Member& x = crowd[a];
+                const Member& y = crowd[b];
+                const bool meet = x.layer == 8 || y.layer == 8;
+                const float reach = x.radius + y.radius;
+                if (!meet || !(x.trigger || y.trigger) || (x.at - y.at).sqrMagnitude() >= reach * reach) continue;
+                expected.push_back(x.name + ".Enter(" + y.name + ")");
+                expected.push_back(y.name + ".Enter(" + x.name + ")");
+            }
+        EXPECT_GT(expected.size(), 20u) << "a crowd, not a scatter";
+        EXPECT_EQ(j, expected);
+        Engine::Engine::Shutdown();
+        j.clear();
+    }
+}
+
 TEST_F(PhysicsTriggerTest, LayersOutOfRangeAreRefusedWithALoggedError) {
     LogCapture log;
     Physics2D::IgnoreLayerCollision(32, 0);

@@ -12,6 +12,8 @@ namespace Engine {
 class LayerCollisionMatrix {
 public:
     static bool Collides(int a, int b) { return (s_rows[std::size_t(a)] >> b) & 1u; }
+    // The layers `layer` interacts with, one bit each.
+    static std::uint32_t Row(int layer) { return s_rows[std::size_t(layer)]; }
     static void Set(int a, int b, bool collide) {
         Assign(a, b, collide);
         Assign(b, a, collide);

@@ -5,6 +5,7 @@
 #include <box2d/b2_fixture.h>
 
 #include <algorithm>
+#include <cfloat>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
@@ -101,6 +102,7 @@ PhysicsWorld::PhysicsWorld(Scene* scene) : _scene(scene), _world(b2Vec2(0.f, 0.f
     _touching.reserve(TriggerTracker::kPreparedPairs);
     _boxes.reserve(TriggerTracker::kPreparedPairs);
     _candidates.reserve(TriggerTracker::kPreparedPairs / 4);
+    _runs.reserve(LayerMask::kLayerCount + 1);
 }
 
 PhysicsWorld::~PhysicsWorld() { Forget(); }
@@ -187,39 +189,84 @@ void PhysicsWorld::QueryFixtures(const b2AABB& box) {
 }
 
 void PhysicsWorld::FindTriggerContacts() {
-    // One sweep over every simulated collider's box, sorted along x, instead of a tree query per
-    // trigger: a battle's projectiles are mostly triggers, and each query costs more than the sweep.
+    // A sweep over every simulated collider's box instead of a tree query per trigger: a battle's
+    // projectiles are mostly triggers, and each query costs more than the sweep. It runs along the
+    // axis the boxes spread most on (a portrait battlefield is tall), one layer's boxes against
+    // another's, so layers that never meet (projectiles among themselves) are never compared.
+    // Pairs come out in any order.
     _touching.clear();
     _boxes.clear();
     bool anyTrigger = false;
+    b2Vec2 least{FLT_MAX, FLT_MAX}, most{-FLT_MAX, -FLT_MAX};  // of the boxes' lower corners
     for (Collider2D* c : _colliders) {
         if (!c->isSimulated()) continue;
         const b2Body* body = c->placedBody();
         const b2Shape* shape = c->placedShape();
-        SweepBox box{{}, c, shape, body, LayerOf(*c), c->_isTrigger, body->GetType() == b2_staticBody};
-        shape->ComputeAABB(&box.aabb, body->GetTransform(), 0);
-        anyTrigger |= box.trigger;
-        _boxes.push_back(box);
+        b2AABB aabb;
+        shape->ComputeAABB(&aabb, body->GetTransform(), 0);
+        const int layer = LayerOf(*c);
+        _boxes.push_back({aabb.lowerBound.x, aabb.upperBound.x, aabb.lowerBound.y, aabb.upperBound.y,
+                          aabb.lowerBound.x, c, shape, body, LayerCollisionMatrix::Row(layer),
+                          LayerMask::Bit(layer), c->_isTrigger, body->GetType() == b2_staticBody});
+        anyTrigger |= c->_isTrigger;
+        least = b2Min(least, aabb.lowerBound);
+        most = b2Max(most, aabb.lowerBound);
     }
     if (anyTrigger) {
-        std::sort(_boxes.begin(), _boxes.end(),
-                  [](const SweepBox& a, const SweepBox& b) { return a.aabb.lowerBound.x < b.aabb.lowerBound.x; });
-        for (std::size_t i = 0; i < _boxes.size(); ++i) {
-            const SweepBox& a = _boxes[i];
-            for (std::size_t j = i + 1; j < _boxes.size() && _boxes[j].aabb.lowerBound.x <= a.aabb.upperBound.x; ++j) {
-                const SweepBox& b = _boxes[j];
-                if (!a.trigger && !b.trigger) continue;
-                if (a.body == b.body) continue;  // colliders of one body never touch each other
-                // Two static colliders never report, as in the mainstream engine.
-                if (a.isStatic && b.isStatic) continue;
-                if (a.aabb.lowerBound.y > b.aabb.upperBound.y || b.aabb.lowerBound.y > a.aabb.upperBound.y) continue;
-                if (!LayerCollisionMatrix::Collides(a.layer, b.layer)) continue;
-                if (!ShapesOverlap(*a.shape, a.body->GetTransform(), *b.shape, b.body->GetTransform())) continue;
-                _touching.push_back(TriggerTracker::MakePair(*a.collider, *b.collider));
+        if (most.y - least.y > most.x - least.x)
+            for (SweepBox& box : _boxes) {
+                std::swap(box.low, box.crossLow);
+                std::swap(box.high, box.crossHigh);
             }
+        std::sort(_boxes.begin(), _boxes.end(), [](const SweepBox& a, const SweepBox& b) {
+            return a.layerBit != b.layerBit ? a.layerBit < b.layerBit : a.low < b.low;
+        });
+        _runs.clear();  // where each layer's boxes begin
+        for (std::size_t i = 0; i < _boxes.size(); ++i)
+            if (i == 0 || _boxes[i].layerBit != _boxes[i - 1].layerBit) _runs.push_back(i);
+        _runs.push_back(_boxes.size());
+        for (std::size_t r = 0; r + 1 < _runs.size(); ++r) {
+            const SweepBox* first = _boxes.data() + _runs[r];
+            const SweepBox* firstEnd = _boxes.data() + _runs[r + 1];
+            if (first->collides & first->layerBit) SweepWithin(first, firstEnd);
+            for (std::size_t q = r + 1; q + 1 < _runs.size(); ++q)
+                if (first->collides & _boxes[_runs[q]].layerBit)
+                    SweepBetween(first, firstEnd, _boxes.data() + _runs[q], _boxes.data() + _runs[q + 1]);
         }
     }
     _triggers.Update(_touching);
+}
+
+void PhysicsWorld::SweepWithin(const SweepBox* begin, const SweepBox* end) {
+    for (const SweepBox* a = begin; a != end; ++a)
+        for (const SweepBox* b = a + 1; b != end && b->low <= a->high; ++b) TestPair(*a, *b);
+}
+
+void PhysicsWorld::SweepBetween(const SweepBox* a, const SweepBox* aEnd, const SweepBox* b, const SweepBox* bEnd) {
+    // Both runs in order along the axis: the box that comes first meets the other run's boxes that
+    // begin before it ends, so each overlapping pair is met once.
+    while (a != aEnd && b != bEnd) {
+        if (a->low <= b->low) {
+            for (const SweepBox* other = b; other != bEnd && other->low <= a->high; ++other) TestPair(*a, *other);
+            ++a;
+        } else {
+            for (const SweepBox* other = a; other != aEnd && other->low <= b->high; ++other) TestPair(*b, *other);
+            ++b;
+        }
+    }
+}
+
+void PhysicsWorld::TestPair(const SweepBox& a, const SweepBox& b) {
+    if (!a.trigger && !b.trigger) return;
+    if (a.crossLow > b.crossHigh || b.crossLow > a.crossHigh) return;
+    if (a.body == b.body) return;  // colliders of one body never touch each other
+    // Two static colliders never report, as in the mainstream engine.
+    if (a.isStatic && b.isStatic) return;
+    // The shape further left goes first, whatever the axis, so the overlap test sees the same order.
+    const SweepBox& left = b.left < a.left ? b : a;
+    const SweepBox& right = &left == &a ? b : a;
+    if (!ShapesOverlap(*left.shape, left.body->GetTransform(), *right.shape, right.body->GetTransform())) return;
+    _touching.push_back(TriggerTracker::MakePair(*a.collider, *b.collider));
 }
 
 void PhysicsWorld::Refilter() {

@@ -55,6 +55,10 @@ public:
 
 private:
     void FindTriggerContacts();
+    struct SweepBox;
+    void SweepWithin(const SweepBox* begin, const SweepBox* end);
+    void SweepBetween(const SweepBox* a, const SweepBox* aEnd, const SweepBox* b, const SweepBox* bEnd);
+    void TestPair(const SweepBox& a, const SweepBox& b);
     void QueryFixtures(const b2AABB& box);
     static bool IsQueryableTrigger(const Collider2D& c, std::uint32_t layerMask);
 
@@ -64,17 +68,22 @@ private:
     std::vector<Rigidbody2D*> _bodies;    // in the order they were enabled
     TriggerTracker _triggers;
     std::vector<TriggerTracker::Pair> _touching;
-    // A collider's box for the trigger sweep, with what the pair tests need at hand.
+    // A collider's box for the trigger sweep, along the sweep's axis and across it, with what the
+    // pair tests need at hand.
     struct SweepBox {
-        b2AABB aabb;
+        float low, high;
+        float crossLow, crossHigh;
+        float left;  // lowest x
         Collider2D* collider;
         const b2Shape* shape;
         const b2Body* body;
-        int layer;
+        std::uint32_t collides;  // the layers it meets
+        std::uint32_t layerBit;
         bool trigger;
         bool isStatic;
     };
-    std::vector<SweepBox> _boxes;
+    std::vector<SweepBox> _boxes;  // by layer, then along the sweep's axis
+    std::vector<std::size_t> _runs;
     std::vector<b2Fixture*> _candidates;
 };
 

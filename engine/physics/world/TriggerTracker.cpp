@@ -16,15 +16,17 @@ bool Before(const TriggerTracker::Pair& x, const TriggerTracker::Pair& y) { retu
 
 bool Involves(std::uint64_t ia, std::uint64_t ib, std::uint64_t id) { return ia == id || ib == id; }
 
-// Runs the callback on every component of `self`'s object. The components are gathered as Refs
-// first: a callback may add, remove or destroy components and objects, and may call back in here.
+// Runs the callback on every component of `self`'s object that listens to it. The components are
+// gathered as Refs first: a callback may add, remove or destroy components and objects, and may call
+// back in here.
 void Notify(Collider2D& self, const Ref<Collider2D>& other, bool enter) {
     static std::vector<Component*> s_found;
     static std::vector<Ref<Component>> s_targets;  // nested calls use the part past `end`
     s_found.clear();
     self.gameObject()->GetComponents<Component>(s_found);
     const std::size_t begin = s_targets.size();
-    for (Component* c : s_found) s_targets.emplace_back(c);
+    for (Component* c : s_found)
+        if (!c->ignoresTrigger(enter)) s_targets.emplace_back(c);
     const std::size_t end = s_targets.size();
     for (std::size_t i = begin; i < end; ++i) {
         Collider2D* partner = other.get();
@@ -58,28 +60,70 @@ TriggerTracker::Pair* TriggerTracker::Find(std::uint64_t ia, std::uint64_t ib) {
 TriggerTracker::TriggerTracker() {
     _pairs.reserve(kPreparedPairs);
     _merged.reserve(kPreparedPairs);
+    _fresh.reserve(kPreparedPairs);
+    _slots.reserve(2 * kPreparedPairs);
     _events.reserve(kPreparedPairs);
     _dropped.reserve(kPreparedPairs / 4);
 }
 
+void TriggerTracker::Link(const Pair& p, int delta) {
+    p.a->_triggerPairs += delta;
+    p.b->_triggerPairs += delta;
+}
+
+std::size_t TriggerTracker::SlotOf(std::uint64_t ia, std::uint64_t ib) const {
+    const std::uint64_t mixed = (ia * 0x9E3779B97F4A7C15ull) ^ (ib * 0xC2B2AE3D27D4EB4Full);
+    return std::size_t(mixed >> 32) & (_slots.size() - 1);
+}
+
+void TriggerTracker::IndexPairs() {
+    std::size_t size = 2 * kPreparedPairs;
+    while (size < 2 * _pairs.size()) size *= 2;
+    _slots.assign(size, -1);
+    for (std::size_t i = 0; i < _pairs.size(); ++i) {
+        std::size_t slot = SlotOf(_pairs[i].ia, _pairs[i].ib);
+        while (_slots[slot] >= 0) slot = (slot + 1) & (size - 1);
+        _slots[slot] = std::int32_t(i);
+    }
+}
+
 void TriggerTracker::Update(std::vector<Pair>& touching) {
-    std::sort(touching.begin(), touching.end(), [](const Pair& x, const Pair& y) { return Before(x, y); });
+    IndexPairs();
+    _fresh.clear();
+    for (const Pair& t : touching) {
+        std::size_t slot = SlotOf(t.ia, t.ib);
+        Pair* known = nullptr;
+        for (; _slots[slot] >= 0; slot = (slot + 1) & (_slots.size() - 1)) {
+            Pair& p = _pairs[std::size_t(_slots[slot])];
+            if (p.ia == t.ia && p.ib == t.ib) {
+                known = &p;
+                break;
+            }
+        }
+        if (known)
+            known->stillTouching = true;
+        else
+            _fresh.push_back(t);
+    }
+    std::sort(_fresh.begin(), _fresh.end(), [](const Pair& x, const Pair& y) { return Before(x, y); });
     _merged.clear();
-    std::size_t i = 0, j = 0;
-    while (i < _pairs.size() || j < touching.size()) {
-        const bool ended = j == touching.size() || (i < _pairs.size() && Before(_pairs[i], touching[j]));
-        const bool began = !ended && (i == _pairs.size() || Before(touching[j], _pairs[i]));
-        if (ended) {
-            if (_pairs[i].heard) _events.push_back(ExitOf(_pairs[i]));
-            ++i;
-        } else if (began) {
-            _merged.push_back(touching[j++]);
-            _merged.back().heard = 0;
-        } else {  // still touching
-            _merged.push_back(_pairs[i++]);
-            ++j;
+    std::size_t j = 0;
+    auto begin = [&] {
+        _merged.push_back(_fresh[j++]);
+        _merged.back().heard = 0;
+        Link(_merged.back(), 1);
+    };
+    for (Pair& p : _pairs) {
+        while (j < _fresh.size() && Before(_fresh[j], p)) begin();
+        if (p.stillTouching) {
+            p.stillTouching = false;
+            _merged.push_back(p);
+        } else {  // ended
+            if (p.heard) _events.push_back(ExitOf(p));
+            Link(p, -1);
         }
     }
+    while (j < _fresh.size()) begin();
     // Exits were queued above; enters follow, so a collider moving from one zone into the next hears
     // the exit first.
     for (const Pair& p : _merged)
@@ -88,16 +132,32 @@ void TriggerTracker::Update(std::vector<Pair>& touching) {
     touching.clear();
 }
 
-void TriggerTracker::Drop(const Collider2D& collider, TriggerDelivery delivery) {
+void TriggerTracker::RemovePairsOf(const Collider2D& collider, std::vector<Event>& out) {
+    int left = collider._triggerPairs;
+    if (left == 0) return;
     const std::uint64_t id = collider.creationIndex();
-    auto involved = [id](const Pair& p) { return Involves(p.ia, p.ib, id); };
+    auto it = std::find_if(_pairs.begin(), _pairs.end(), [id](const Pair& p) { return Involves(p.ia, p.ib, id); });
+    auto kept = it;
+    for (; it != _pairs.end() && left > 0; ++it) {
+        if (Involves(it->ia, it->ib, id)) {
+            if (it->heard) out.push_back(ExitOf(*it));
+            Link(*it, -1);
+            --left;
+        } else {
+            *kept++ = *it;
+        }
+    }
+    kept = std::copy(it, _pairs.end(), kept);
+    _pairs.erase(kept, _pairs.end());
+}
+
+void TriggerTracker::Drop(const Collider2D& collider, TriggerDelivery delivery) {
     if (delivery == TriggerDelivery::Queued) {
-        for (const Pair& p : _pairs)
-            if (p.heard && involved(p)) _events.push_back(ExitOf(p));
         // An enter still queued for an ended pair finds no pair and is skipped.
-        std::erase_if(_pairs, involved);
+        RemovePairsOf(collider, _events);
         return;
     }
+    const std::uint64_t id = collider.creationIndex();
     const std::size_t begin = _dropped.size();
     // Exits already queued for it go out now too, while the collider is still there to name.
     for (std::size_t i = _cursor; i < _events.size(); ++i) {
@@ -107,9 +167,7 @@ void TriggerTracker::Drop(const Collider2D& collider, TriggerDelivery delivery) 
         e.a.Reset();  // spent: dispatching it later does nothing
         e.b.Reset();
     }
-    for (const Pair& p : _pairs)
-        if (p.heard && involved(p)) _dropped.push_back(ExitOf(p));
-    std::erase_if(_pairs, involved);
+    RemovePairsOf(collider, _dropped);
     const std::size_t end = _dropped.size();
     for (std::size_t i = begin; i < end; ++i) {
         Event e = _dropped[i];  // a copy: nested drops may grow the buffer
@@ -146,6 +204,7 @@ void TriggerTracker::Dispatch() {
 }
 
 void TriggerTracker::Clear() {
+    for (const Pair& p : _pairs) Link(p, -1);
     _pairs.clear();
     _merged.clear();
     _events.clear();

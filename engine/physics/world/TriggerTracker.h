@@ -34,13 +34,17 @@ public:
         std::uint64_t ib;
         // Sides whose enter callbacks ran (kA, kB): only they hear the exit.
         std::uint8_t heard = 0;
+        // Found again by the step being merged.
+        bool stillTouching = false;
     };
     static constexpr std::uint8_t kA = 1, kB = 2;
 
     static Pair MakePair(Collider2D& x, Collider2D& y);
 
     // The touching pairs found by this step, each once, in any order; queues the exits of pairs that
-    // ended and the enters of new ones. Takes the buffer's contents (it is reused).
+    // ended and the enters of new ones. Takes the buffer's contents (it is reused). Most pairs go on
+    // touching from one step to the next: those are looked up in a hash of the known pairs and
+    // marked, and only the new ones are sorted.
     void Update(std::vector<Pair>& touching);
     // The collider left the simulation: its pairs end now.
     void Drop(const Collider2D& collider, TriggerDelivery delivery);
@@ -61,9 +65,19 @@ private:
     Pair* Find(std::uint64_t ia, std::uint64_t ib);
     void Deliver(const Event& e);
     static Event ExitOf(const Pair& p);
+    // Each collider counts its pairs here, so dropping one without any costs no search.
+    static void Link(const Pair& p, int delta);
+    // Takes the collider's pairs out of the list, in order, queueing the exits of heard ones on `out`.
+    void RemovePairsOf(const Collider2D& collider, std::vector<Event>& out);
+
+    // Fills the hash with the index of every known pair.
+    void IndexPairs();
+    std::size_t SlotOf(std::uint64_t ia, std::uint64_t ib) const;
 
     std::vector<Pair> _pairs;  // sorted by (ia, ib)
     std::vector<Pair> _merged;
+    std::vector<Pair> _fresh;  // pairs of this step that were not touching before
+    std::vector<std::int32_t> _slots;  // open addressing, a power of two; -1 is empty
     std::vector<Event> _events;
     std::size_t _cursor = 0;  // next event to dispatch
     std::vector<Event> _dropped;  // exits of Drop(Now); nested drops append past the outer range

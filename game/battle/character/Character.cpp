@@ -66,7 +66,16 @@ void Character::OnDestroy() {
 
 void Character::Start() { Initialize(); }
 
-Engine::Vector3 Character::position() { return cachedTransform()->position(); }
+Engine::Vector3 Character::position() {
+    const Engine::Transform* transform = cachedTransform();
+    const std::uint64_t stamp = transform->changeStamp();
+    if (!_positionKnown || stamp != _positionStamp) {
+        _position = transform->position();
+        _positionStamp = stamp;
+        _positionKnown = true;
+    }
+    return _position;
+}
 
 void Character::OnEnable() {
     if (CharacterHealth* health = _health.get()) health->Construct(_config->health(), _isPlayer, _config->Armor());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -74,6 +75,7 @@ public:
     void Heal(float percent);
     void Healer(const EventHealingEnemies& e);
 
+    // World position; kept until the transform or one above it changes (targeting asks it often).
     Engine::Vector3 position();
 
     CharacterStateManager* stateManager() const { return _stateManager.get(); }
@@ -130,6 +132,9 @@ private:
     Engine::Tween _tweenHitTV;
     Engine::RoutineHandle _startChase;
     bool _initialized = false;
+    Engine::Vector3 _position{};
+    std::uint64_t _positionStamp = 0;
+    bool _positionKnown = false;
 };
 
 }  // namespace Game
