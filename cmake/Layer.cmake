@@ -60,3 +60,9 @@ function(mv_test_suite name)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
 endfunction()
+
+# Unity builds (MV_UNITY) compile a target's files in batches, so two files of one batch must not
+# define the same file-local name; a file that does is named here and compiles on its own.
+function(mv_unity_alone)
+  set_source_files_properties(${ARGN} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+endfunction()
