@@ -61,8 +61,9 @@ function(mv_test_suite name)
     PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
 endfunction()
 
-# Unity builds (MV_UNITY) compile a target's files in batches, so two files of one batch must not
-# define the same file-local name; a file that does is named here and compiles on its own.
+# Unity builds (MV_UNITY) compile a target's files in batches, so no two batched files of a target
+# may define the same file-local name (a new file shifts the batches); one that does is named here
+# and compiles on its own.
 function(mv_unity_alone)
   set_source_files_properties(${ARGN} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 endfunction()
