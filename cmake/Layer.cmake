@@ -60,3 +60,11 @@ function(mv_test_suite name)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
 endfunction()
+
+# Unity builds (MV_UNITY) compile a target's files in batches, so no two batched files of a target
+# may define the same file-local name (a new file shifts the batches); one that does is named here
+# and compiles on its own. So is one whose coroutine frames hold a file-local type: in a batch GCC
+# takes the file for a header and warns (-Wsubobject-linkage).
+function(mv_unity_alone)
+  set_source_files_properties(${ARGN} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+endfunction()
