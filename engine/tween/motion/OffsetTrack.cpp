@@ -14,6 +14,7 @@ int OffsetTrack::StepCount(float duration, int vibrato) {
 void OffsetTrack::BuildShake(float duration, Vector3 strength, int vibrato, float randomness, bool fadeOut) {
     _offsets.clear();
     int steps = StepCount(duration, vibrato);
+    _offsets.reserve(std::size_t(steps)); // a recycled tween's track grows at most once
     randomness = Mathf::Clamp(randomness, 0.f, 180.f);
     float planar = Random::Range(0.f, 360.f);
     float depth = Random::Range(0.f, 360.f);
@@ -33,6 +34,7 @@ void OffsetTrack::BuildShake(float duration, Vector3 strength, int vibrato, floa
 void OffsetTrack::BuildPunch(float duration, Vector3 punch, int vibrato, float elasticity) {
     _offsets.clear();
     int steps = StepCount(duration, vibrato);
+    _offsets.reserve(std::size_t(steps));
     elasticity = Mathf::Clamp01(elasticity);
     for (int i = 0; i < steps - 1; ++i) {
         float decay = 1.f - float(i) / float(steps - 1);
