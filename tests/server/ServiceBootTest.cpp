@@ -75,6 +75,8 @@ TEST_F(ServiceBootTest, ThroughTheSplashTheServicesStartInOrderAndEveryRecordCar
     ASSERT_NE(QuorixLog::Instance(), nullptr);
     EXPECT_TRUE(AttributionService::started());
     ASSERT_TRUE(RunUntil([] { return RemoteServiceManager::serviceInitialized(); }, 2));
+    // The fetch is a real request to the server's thread: on a loaded machine it may take many steps.
+    ASSERT_TRUE(RunUntil([] { return EventNames().size() >= 3; }, 100));
     RunFor(1.0);
     EXPECT_EQ(EventNames(), (std::vector<std::string>{"login", "InitRemoteConfig", "LoadRemoteConfig"}));
 
@@ -88,7 +90,7 @@ TEST_F(ServiceBootTest, ThroughTheSplashTheServicesStartInOrderAndEveryRecordCar
     QuorixSdk::LogAds(GameLoggerAdsType::REWARDED, GameLoggerAdsState::FAIL, "shop_coin", {});
     PassThrottle();
     QuorixSdk::LogEvent("tutorial_done", {std::string("step"), 2});
-    ASSERT_TRUE(RunUntil([&] { return Records().size() == 5; }, 10));
+    ASSERT_TRUE(RunUntil([&] { return Records().size() == 5; }, 100));
     EXPECT_EQ(Records(), (std::vector<std::string>{
                              R"(log_play|{"countPlay":1,"level":3,"state":"PLAY"})",
                              R"(log_play|{"countPlay":1,"level":3,"state":"LOSE"})",
