@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 
 namespace Engine {
 
@@ -120,7 +121,7 @@ T* GameObject::AddComponent(Args&&... args) {
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& c : _components)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroyed) return t;
+        if (auto* t = ComponentCast<T>(c.get()); t && !c->_destroyed) return t;
     return nullptr;
 }
 

@@ -20,6 +20,25 @@ protected:
     }
 };
 
+// An interface that is not a component, mixed in at different places of different components:
+// looking it up is a cross-cast whose answer is remembered per type.
+class ITouchable {
+public:
+    virtual ~ITouchable() = default;
+    virtual int Touch() = 0;
+};
+
+class TouchFirst : public ITouchable, public Component {
+public:
+    int Touch() override { return 1; }
+};
+
+class TouchLast : public Component, public ITouchable {
+public:
+    double padding[3] = {};
+    int Touch() override { return 2; }
+};
+
 class DestroyOnUpdate : public Component {
 public:
     GameObject* victim = nullptr;
@@ -183,6 +202,28 @@ TEST_F(EngineTest, DestroyImmediateAndComponentRefs) {
     go->AddComponent<Recorder>(&j);
     GameObject::DestroyImmediate(go);
     EXPECT_TRUE(j.empty());
+}
+
+TEST_F(EngineTest, InterfaceLookUpsFindTheRightComponentEveryTime) {
+    auto* plain = GameObject::Create("plain");
+    plain->AddComponent<Recorder>(&j);
+    auto* first = GameObject::Create("first");
+    first->AddComponent<Recorder>(&j);
+    auto* touchFirst = first->AddComponent<TouchFirst>();
+    auto* last = GameObject::Create("last");
+    auto* touchLast = last->AddComponent<TouchLast>();
+    auto* gone = last->AddComponent<TouchFirst>();
+    // Twice round: the first asks the hierarchy, the second uses what the first learnt.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        EXPECT_EQ(plain->GetComponent<ITouchable>(), nullptr);
+        ASSERT_EQ(first->GetComponent<ITouchable>(), static_cast<ITouchable*>(touchFirst));
+        ASSERT_EQ(last->GetComponent<ITouchable>(), static_cast<ITouchable*>(touchLast));
+        EXPECT_EQ(first->GetComponent<ITouchable>()->Touch(), 1);
+        EXPECT_EQ(last->GetComponent<ITouchable>()->Touch(), 2);
+    }
+    GameObject::DestroyImmediate(touchLast);
+    EXPECT_EQ(last->GetComponent<ITouchable>(), static_cast<ITouchable*>(gone));
 }
 
 TEST_F(EngineTest, ComponentLookUpsRespectActivation) {
