@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
@@ -125,11 +126,12 @@ void GameObject::DestroyImmediate(GameObject* object) {
         if (Transform* child = object->_transform->GetChild(i)) DestroyImmediate(child->gameObject());
     for (auto& c : object->_components) Runtime::Destroyed(*c);
 
+    // Searched from the back: children and scene roots go down last first, so a wide list stays linear.
     auto& list = object->_transform->OwnerList();
-    auto it = std::find_if(list.begin(), list.end(), [object](const auto& p) { return p.get() == object; });
-    if (it != list.end()) {
+    auto it = std::find_if(list.rbegin(), list.rend(), [object](const auto& p) { return p.get() == object; });
+    if (it != list.rend()) {
         std::unique_ptr<GameObject> owned = std::move(*it);
-        list.erase(it);
+        list.erase(std::next(it).base());
     }
 }
 

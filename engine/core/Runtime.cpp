@@ -68,6 +68,7 @@ void Runtime::List::Clear() {
 
 void Runtime::Register(Component& c) {
     if (s_passDepth > 0) {
+        c._addedAt = std::int32_t(s_added.size());
         s_added.push_back(&c);
         return;
     }
@@ -77,8 +78,10 @@ void Runtime::Register(Component& c) {
 }
 
 void Runtime::Unregister(Component& c) {
-    if (auto it = std::find(s_added.begin(), s_added.end(), &c); it != s_added.end()) {
-        s_added.erase(it);
+    // Emptied in place by its known slot: a pass that builds and parks many copies stays linear.
+    if (c._addedAt >= 0) {
+        s_added[std::size_t(c._addedAt)] = nullptr;
+        c._addedAt = -1;
         return;
     }
     for (List& list : s_phases) list.Remove(c);
@@ -90,7 +93,11 @@ void Runtime::Flush() {
     for (List& list : s_phases) list.Compact();
     s_unstarted.Compact();
     // Index loop: registering never happens here (depth is 0), but keep it simple and allocation-free.
-    for (std::size_t i = 0; i < s_added.size(); ++i) Register(*s_added[i]);
+    for (std::size_t i = 0; i < s_added.size(); ++i)
+        if (Component* c = s_added[i]) {
+            c->_addedAt = -1;
+            Register(*c);
+        }
     s_added.clear();
 }
 
@@ -161,6 +168,8 @@ void Runtime::ProcessDestroyQueue() {
 void Runtime::Reset() {
     for (List& list : s_phases) list.Clear();
     s_unstarted.Clear();
+    for (Component* c : s_added)
+        if (c) c->_addedAt = -1;
     s_added.clear();
     s_destroyQueue.clear();
     s_passDepth = 0;
