@@ -57,8 +57,8 @@ void HomeSpawn::OnDestroy() {
 
 void HomeSpawn::SetBtnRanged(UIButtonCurrencyPurchase* button) {
     _btnRanged = button;
-    // A press used to spend first and find out afterwards that no unit could be placed (the tutorial
-    // had stopped this panel, or the board was full): the coins were lost.
+    // Asked before the price is paid: a stopped panel (the tutorial) or a full board places nothing,
+    // so it must take nothing.
     if (button)
         button->SetDeliveryCheck([self = Engine::Ref<HomeSpawn>(this)] {
             const HomeSpawn* live = self.get();
