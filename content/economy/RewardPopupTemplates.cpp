@@ -29,7 +29,6 @@ using namespace PopupLayout;
 using Quorix::Sdk::AdsRewardPlacement;
 using Quorix::Sdk::UIButtonAdsReward;
 
-constexpr Color kAds{0.56f, 0.33f, 0.95f, 1.f};
 constexpr Color kRow{0.24f, 0.28f, 0.41f, 1.f};
 constexpr float kOfferIcon = 220.f;
 constexpr Vector2 kRowSize{210.f, 230.f};

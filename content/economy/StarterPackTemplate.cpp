@@ -21,7 +21,6 @@ namespace {
 using namespace Engine;
 using namespace PopupLayout;
 
-constexpr Color kAds{0.56f, 0.33f, 0.95f, 1.f};
 constexpr Color kTile{0.24f, 0.28f, 0.41f, 1.f};
 constexpr Vector2 kTileSize{230.f, 300.f};
 // The pack's figures are scaled for small rows; the tiles show them this much larger.

@@ -50,7 +50,6 @@ namespace {
 using namespace Engine;
 
 constexpr Color kBuy{0.98f, 0.76f, 0.22f, 1.f};
-constexpr Color kAds{0.56f, 0.33f, 0.95f, 1.f};
 constexpr Color kBattle{0.91f, 0.30f, 0.26f, 1.f};
 constexpr Vector2 kButton{420.f, 150.f};
 constexpr float kBottom = BannerStrip::s_clearance + kButton.y / 2.f;
@@ -92,7 +91,7 @@ Text* Caption(GameObject* button, const std::string& text, Vector2 offset = {}, 
 // A rewarded-ad offer; `grant` is its caption of how many units it places, kept by HomeSpawn.
 Quorix::Sdk::UIButtonAdsReward* AdsButton(Transform* parent, const std::string& name, int units,
                                           Quorix::Sdk::AdsRewardPlacement placement, Text*& grant) {
-    GameObject* go = BottomButton(parent, name, kAds, -250.f);
+    GameObject* go = BottomButton(parent, name, PopupLayout::kAds, -250.f);
     Caption(go, "WATCH AD", {0.f, 28.f}, 44)->SetColor(Color::white());
     grant = Caption(go, Game::HomeSpawn::GrantLabel(units), {0.f, -30.f}, 40);
     grant->SetColor(Color::white());

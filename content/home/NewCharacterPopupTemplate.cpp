@@ -17,8 +17,6 @@ namespace {
 using namespace Engine;
 using namespace PopupLayout;
 
-constexpr Color kAds{0.56f, 0.33f, 0.95f, 1.f};
-constexpr Color kStat{0.98f, 0.86f, 0.55f, 1.f};
 constexpr Color kGlow{0.34f, 0.42f, 0.66f, 1.f};
 // The menu picture is sized for lists; the popup shows it large.
 constexpr float kFigureScale = 2.7f;

@@ -32,8 +32,6 @@ constexpr float kTileGap = 20.f;
 constexpr Color kTileFace{0.26f, 0.30f, 0.44f, 1.f};
 constexpr Color kTodayFace{0.98f, 0.80f, 0.30f, 1.f};
 constexpr Color kClaimedShade{0.05f, 0.06f, 0.10f, 0.72f};
-constexpr Color kAds{0.56f, 0.33f, 0.95f, 1.f};
-constexpr Color kStat{0.98f, 0.86f, 0.55f, 1.f};
 // The tile's picture root is scaled up for the menu figures, which are sized for lists; the coin and
 // gem pictures are drawn small to match.
 constexpr float kRootScale = 2.2f;

@@ -32,7 +32,6 @@ constexpr Vector2 kTab{300.f, 110.f};
 constexpr Color kEntryFace{0.26f, 0.30f, 0.44f, 1.f};
 constexpr Color kLockedFace{0.14f, 0.15f, 0.21f, 1.f};
 constexpr Color kTabNormal{0.30f, 0.34f, 0.48f, 1.f};
-constexpr Color kStat{0.98f, 0.86f, 0.55f, 1.f};
 // The figures are sized for lists at scale 0.5; the entry's root shows them at a readable size.
 constexpr float kFigureRootScale = 3.f;
 

@@ -36,7 +36,6 @@ constexpr Color kTabNormal{0.30f, 0.34f, 0.48f, 1.f};
 constexpr Color kTabSelected{0.98f, 0.73f, 0.20f, 1.f};
 constexpr Color kBuy{0.98f, 0.76f, 0.22f, 1.f};
 constexpr Color kLock{0.05f, 0.06f, 0.1f, 0.55f};
-constexpr Color kStat{0.98f, 0.86f, 0.55f, 1.f};
 // The menu figures are sized for these rows at this scale.
 constexpr float kFigureScale = 1.1f;
 // Shop units are the ladders' rungs, melee and ranged in turn up the levels.

@@ -24,7 +24,6 @@ using namespace PopupLayout;
 constexpr Vector2 kPanel{940.f, 1080.f};
 constexpr Vector2 kTile{200.f, 220.f};
 constexpr Color kTileFace{0.26f, 0.30f, 0.44f, 1.f};
-constexpr Color kAds{0.56f, 0.33f, 0.95f, 1.f};
 
 void BuildItem(GameObject& root) {
     GameObject* go = GameObject::Create<RectTransform>(SpecialGiftPopupTemplate::s_item, root.transform());

@@ -18,6 +18,9 @@ inline constexpr Engine::Color kText = Engine::Color::white();
 inline constexpr Engine::Color kYes{0.36f, 0.78f, 0.42f, 1.f};
 inline constexpr Engine::Color kNo{0.90f, 0.38f, 0.38f, 1.f};
 inline constexpr Engine::Color kButtonText{0.11f, 0.13f, 0.20f, 1.f};
+// Buttons that show an ad, and the gold of a unit's stats.
+inline constexpr Engine::Color kAds{0.56f, 0.33f, 0.95f, 1.f};
+inline constexpr Engine::Color kStat{0.98f, 0.86f, 0.55f, 1.f};
 
 // A UI object under `parent`, centred on it, `offset` canvas units from its centre (y up).
 Engine::RectTransform* Place(Engine::GameObject* go, Engine::Vector2 size, Engine::Vector2 offset = {});

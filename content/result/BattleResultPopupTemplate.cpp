@@ -62,7 +62,6 @@ constexpr Color kNeedle{1.f, 0.92156863f, 0.015686275f, 1.f};
 
 constexpr float kButtonY = -520.f;
 constexpr Vector2 kButton{410.f, 160.f};
-constexpr Color kAds{0.56f, 0.33f, 0.95f, 1.f};
 constexpr Color kClaim{0.36f, 0.78f, 0.42f, 1.f};
 
 // Confetti in five colours, thrown up and falling back.
