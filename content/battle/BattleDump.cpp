@@ -31,12 +31,13 @@ void BattleDump::OnDestroy() { Engine::AutomationDump::RemoveSection(_section); 
 
 nlohmann::json BattleDump::Build() const {
     const Game::BattleManager* manager = _battleManager.get();
-    const std::optional<bool> result = manager ? manager->result() : std::nullopt;
+    nlohmann::json result;  // null while the battle is undecided
+    if (manager && manager->result()) result = manager->result().value() ? "win" : "lose";
     return {{"state", EnumName(Game::GameManager::state())},
             {"levelNumber", Game::BattleStatic::index + 1},
             {"wave", Game::BattleStatic::wave()},
             {"waveCount", Game::BattleLevel::WaveCount(Game::BattleStatic::index)},
-            {"result", result ? nlohmann::json(*result ? "win" : "lose") : nlohmann::json()},
+            {"result", result},
             {"players", Units(Game::CharacterBattleManager::Players())},
             {"enemies", Units(Game::CharacterBattleManager::Enemies())},
             {"projectiles", Game::Bullet::liveCount() + Game::PumpkinBullet::liveCount()},

@@ -79,12 +79,18 @@ std::string LogQuery::ValueText(const LogValue& value) {
             return Escape(v);
         } else if constexpr (std::is_same_v<T, std::vector<std::string>>) {
             std::string out = "_S";
-            for (std::size_t i = 0; i < v.size(); ++i) out += (i ? ";" : "") + Escape(v[i]);
+            for (std::size_t i = 0; i < v.size(); ++i) {
+                if (i) out += ';';
+                out += Escape(v[i]);
+            }
             return out;
         } else if constexpr (IsVector<T>::value) {
             using E = typename T::value_type;
             std::string out = ListPrefix<E>();
-            for (std::size_t i = 0; i < v.size(); ++i) out += (i ? ";" : "") + Number(E(v[i]));
+            for (std::size_t i = 0; i < v.size(); ++i) {
+                if (i) out += ';';
+                out += Number(E(v[i]));
+            }
             return out;
         } else {
             return Prefix<T>() + Number(v);
