@@ -139,7 +139,7 @@ void BM_WorldFrame(benchmark::State& state) {
         label->transform()->SetPosition({float(i % 6) * 1.4f - 3.5f, float(i / 6) * 1.4f - 6.f, 0.f});
     }
     int frame = 0;
-    RenderPipeline::SetOverlayDrawer([&] { scene.DrawList(float(frame % 800) * 0.5f); });
+    auto canvasDrawer = RenderPipeline::SetOverlayDrawer([&] { scene.DrawList(float(frame % 800) * 0.5f); });
     auto draw = [&] {
         Graphics::ResetStats();
         RenderPipeline::DrawFrame();
@@ -151,7 +151,7 @@ void BM_WorldFrame(benchmark::State& state) {
     for (auto _ : state) draw();
     Report(state, AllocationCounter::count() - allocations, TextRenderer::stats().glyphRuns,
            TextRenderer::stats().rasterized);
-    RenderPipeline::SetOverlayDrawer({});
+    RenderPipeline::SetOverlayDrawer(std::move(canvasDrawer));
 }
 BENCHMARK(BM_WorldFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

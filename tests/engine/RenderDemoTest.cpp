@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "RenderFixture.h"
+#include "ScopedOverlay.h"
 #include "engine/render/ShapeBuilder.h"
 #include "engine/render/Texture.h"
 #include "engine/render/world/Camera.h"
@@ -39,7 +40,7 @@ TEST_F(RenderTest, DemoFrameCapturesShapesAndMixedText) {
     damage->transform()->SetPosition({1.8f, 4.f, 0.f});
 
     ShapeBuilder overlay;
-    RenderPipeline::SetOverlayDrawer([&overlay] {
+    const ScopedOverlay drawer([&overlay] {
         overlay.Clear();
         overlay.RoundedRect({20.f, 380.f, 500.f, 160.f}, 24.f,
                             Paint::Vertical({0.25f, 0.3f, 0.55f, 1.f}, {0.12f, 0.14f, 0.3f, 1.f}));
@@ -80,7 +81,6 @@ TEST_F(RenderTest, DemoFrameCapturesShapesAndMixedText) {
 
     std::filesystem::path path = std::filesystem::temp_directory_path() / "mv-render-demo.png";
     ASSERT_TRUE(window->Capture(path.string()));
-    RenderPipeline::SetOverlayDrawer({});
     auto shot = Texture::LoadPNG(path.string());
     ASSERT_TRUE(shot);
     EXPECT_TRUE(Near(shot->GetPixel(30, 715), {0.10f, 0.12f, 0.20f, 1.f}));  // clipped away: background

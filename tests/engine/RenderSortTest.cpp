@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "ScopedOverlay.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/world/Camera.h"
 #include "engine/render/world/RenderPipeline.h"
@@ -82,16 +83,14 @@ TEST_F(RenderSortTest, SkipsDisabledRenderersAndInactiveObjects) {
 TEST_F(RenderSortTest, DrawsNothingWithoutACameraButStillRunsTheOverlay) {
     GameObject::DestroyImmediate(Camera::main()->gameObject());
     Add("World", 0, 0, 0.f);
-    RenderPipeline::SetOverlayDrawer([this] { j.push_back("overlay"); });
+    const ScopedOverlay overlay([this] { j.push_back("overlay"); });
     EXPECT_EQ(Drawn(), (std::vector<std::string>{"overlay"}));
-    RenderPipeline::SetOverlayDrawer({});
 }
 
 TEST_F(RenderSortTest, OverlayDrawsAfterTheWorld) {
     Add("World", 0, 0, 0.f);
-    RenderPipeline::SetOverlayDrawer([this] { j.push_back("overlay"); });
+    const ScopedOverlay overlay([this] { j.push_back("overlay"); });
     EXPECT_EQ(Drawn(), (std::vector<std::string>{"World", "overlay"}));
-    RenderPipeline::SetOverlayDrawer({});
 }
 
 }  // namespace

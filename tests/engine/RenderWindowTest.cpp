@@ -4,6 +4,7 @@
 
 #include "RenderFixture.h"
 #include "ScopedEnv.h"
+#include "ScopedOverlay.h"
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
@@ -32,12 +33,11 @@ TEST_F(WindowTest, HeadlessCaptureWritesTheFrameAsPng) {
     auto* disc = GameObject::Create("Disc")->AddComponent<ShapeRenderer>();
     disc->SetCircle(1.f);
     disc->SetColor(kRed);
-    RenderPipeline::SetOverlayDrawer([] { Graphics::FillRect({0.f, 0.f, 100.f, 50.f}, kGreen); });
+    const ScopedOverlay overlay([] { Graphics::FillRect({0.f, 0.f, 100.f, 50.f}, kGreen); });
 
     fs::path path = TempPng("capture");
     fs::remove(path);
     ASSERT_TRUE(window->Capture(path.string()));
-    RenderPipeline::SetOverlayDrawer({});
     auto shot = Texture::LoadPNG(path.string());
     ASSERT_TRUE(shot);
     EXPECT_EQ(shot->width(), 540);

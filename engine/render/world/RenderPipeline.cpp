@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -83,7 +84,9 @@ void RenderPipeline::Install() {
     Engine::AddSystem(FramePhase::Render, 0, [] { RenderFrame(); });
 }
 
-void RenderPipeline::SetOverlayDrawer(std::function<void()> drawer) { S().overlay = std::move(drawer); }
+std::function<void()> RenderPipeline::SetOverlayDrawer(std::function<void()> drawer) {
+    return std::exchange(S().overlay, std::move(drawer));
+}
 
 void RenderPipeline::CollectRenderers(std::vector<Renderer*>& out) {
     auto& s = S();

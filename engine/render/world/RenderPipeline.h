@@ -14,8 +14,9 @@ class RenderPipeline {
 public:
     // Registers the render system once; later calls do nothing. Window::Create calls it.
     static void Install();
-    // Called after the world each frame, in screen pixels; an empty function removes it.
-    static void SetOverlayDrawer(std::function<void()> drawer);
+    // Called after the world each frame, in screen pixels; an empty function removes it. Returns
+    // the drawer it replaces, so a borrower can put the canvas's back.
+    static std::function<void()> SetOverlayDrawer(std::function<void()> drawer);
 
     // Clear, world and overlay, without presenting (captures redraw through this).
     static void DrawFrame();
