@@ -128,7 +128,7 @@ T* GameObject::GetComponent() const {
 template <class T>
 void GameObject::GetComponents(std::vector<T*>& out) const {
     for (const auto& c : _components)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroyed) out.push_back(t);
+        if (auto* t = ComponentCast<T>(c.get()); t && !c->_destroyed) out.push_back(t);
 }
 
 template <class T>
