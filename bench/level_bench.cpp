@@ -174,8 +174,9 @@ struct World {
         DataField::Save();
     }
 
-    // A fresh scene on the saved board and level, and the home screen's first moments.
-    static void Load(LevelRun& run) {
+    // A fresh scene on the saved board and level, and the home screen's first moments. (The phases
+    // are kept out of line, so that a profiler can collect one of them alone.)
+    __attribute__((noinline)) static void Load(LevelRun& run) {
         const auto start = Clock::now();
         // The scene is swapped at the start of the next frame.
         Engine::SceneManager::LoadScene("Game");
@@ -186,7 +187,7 @@ struct World {
     }
 
     // Presses the battle button and steps until the result; counts allocations per frame.
-    static void Fight(LevelRun& run, bool counted) {
+    __attribute__((noinline)) static void Fight(LevelRun& run, bool counted) {
         Home* home = Home::instance();
         auto* manager = Engine::SceneManager::FindObjectOfType<BattleManager>();
         auto* shake = Engine::SceneManager::FindObjectOfType<CameraShake>();
@@ -214,24 +215,33 @@ struct World {
         run.survivors = int(CharacterBattleManager::Players().size());
     }
 
-    // Steps until the result popup is open and its celebration has played.
-    static void ShowResult(LevelRun& run) {
+    // Steps until the result popup is open and its celebration has played. The popup is told by the
+    // popup helper as it opens: looking for it under the popup root each frame would cost more than
+    // the frames themselves.
+    __attribute__((noinline)) static void ShowResult(LevelRun& run) {
+        using Quorix::Framework::UIPopupHelper;
         const auto start = Clock::now();
         const long before = AllocationCounter::count();
         // The celebration starts with the result, over the scene, and the popup opens after its delay.
         auto* vfx = Engine::SceneManager::FindObjectOfType<BattleResultVfx>();
         const bool playing = vfx && vfx->isPlaying();
+        s_resultSpin.Reset();
+        UIPopupHelper::eventPopupCreated.Subscribe(&NotePopup);
         while (run.resultFrames < int(kResultLimit / kStep)) {
             Engine::Engine::Step(kStep);
             ++run.resultFrames;
-            Engine::Transform* popups = Quorix::Framework::UIPopupHelper::popupRoot();
-            Engine::GameObject* root = popups ? popups->gameObject() : nullptr;
-            run.popupOpened = root && root->GetComponentInChildren<BattleResultSpin>();
+            const BattleResultSpin* spin = s_resultSpin.get();
+            run.popupOpened = spin && spin->gameObject()->activeInHierarchy();
             run.celebrated = playing && !vfx->isPlaying();
             if (run.popupOpened && run.celebrated) break;
         }
+        UIPopupHelper::eventPopupCreated.Unsubscribe(&NotePopup);
         run.resultAllocations = AllocationCounter::count() - before;
         run.resultWall = Since(start);
+    }
+    static inline Engine::Ref<BattleResultSpin> s_resultSpin;
+    static void NotePopup(Quorix::Framework::UIPopupBehaviour& popup) {
+        if (auto* spin = popup.gameObject()->GetComponentInChildren<BattleResultSpin>()) s_resultSpin = spin;
     }
 
     // The whole level; the flushes are those of the level's own commits (the result, the popup).

@@ -73,6 +73,13 @@ struct Looks {
     Picture incomplete = Disc(kIncomplete);
 };
 
+// Painted once for the process: every scene load builds the screen again, and the discs never change.
+// Never destroyed, as the textures may still be drawn or released while the process exits.
+const Looks& SharedLooks() {
+    static const Looks* looks = new Looks();
+    return *looks;
+}
+
 // A UI object hanging from the top centre of its parent, `top` units down.
 GameObject* TopRow(const std::string& name, Transform* parent, float top, Vector2 size) {
     GameObject* go = GameObject::Create<RectTransform>(name, parent);
@@ -149,7 +156,7 @@ Game::UIGroup* Group(const char* name, Transform* parent) {
 }  // namespace
 
 void BattleScreen::Build(Transform* canvas, const std::shared_ptr<Game::IBattleProgress>& progress) {
-    const Looks looks;
+    const Looks& looks = SharedLooks();
     GameObject* root = GameObject::Create<RectTransform>("BattleGUI", canvas);
     RectTransform::From(root->transform())->Stretch();
     root->Hold();

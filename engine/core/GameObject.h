@@ -53,7 +53,7 @@ public:
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
     template <class T>
     T* GetComponentInParent(bool includeInactive = false) const;
-    const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
+    const ObjectVector<std::unique_ptr<Component>>& components() const { return _components; }
 
     // Destruction runs at the end of the frame, after the frame's callbacks, so nothing in flight
     // touches freed memory. DestroyImmediate is for engine internals and tests.
@@ -95,7 +95,7 @@ private:
     bool _destroying = false;
     Transform* _transform = nullptr;
     Scene* _scene = nullptr;  // the scene of the root; kept on roots only
-    std::vector<std::unique_ptr<Component>> _components;
+    ObjectVector<std::unique_ptr<Component>> _components;
 };
 
 }  // namespace Engine
@@ -128,7 +128,7 @@ T* GameObject::GetComponent() const {
 template <class T>
 void GameObject::GetComponents(std::vector<T*>& out) const {
     for (const auto& c : _components)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroyed) out.push_back(t);
+        if (auto* t = ComponentCast<T>(c.get()); t && !c->_destroyed) out.push_back(t);
 }
 
 template <class T>

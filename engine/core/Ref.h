@@ -1,7 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <new>
 #include <type_traits>
+
+#include "engine/core/ObjectMemory.h"
 
 namespace Engine {
 
@@ -9,10 +12,19 @@ namespace Engine {
 // once its target is destroyed.
 class EngineObject {
 public:
-    EngineObject() : _life(std::make_shared<char>(0)) {}
+    EngineObject() : _life(std::allocate_shared<char>(ObjectAllocator<char>(), 0)) {}
     virtual ~EngineObject() = default;
     EngineObject(const EngineObject&) = delete;
     EngineObject& operator=(const EngineObject&) = delete;
+
+    // Objects and their tokens come and go by the thousand with every scene load.
+    static void* operator new(std::size_t size) { return ObjectMemory::AllocateObject(size); }
+    static void operator delete(void* p, std::size_t size) noexcept { ObjectMemory::FreeObject(p, size); }
+    // Over-aligned classes keep the system allocator's aligned forms.
+    static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
+    static void operator delete(void* p, std::size_t size, std::align_val_t align) noexcept {
+        ::operator delete(p, size, align);
+    }
 
     std::weak_ptr<void> lifeToken() const { return _life; }
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ObjectMemory.h"
+
 namespace Engine {
 
 class GameObject;
@@ -33,7 +35,7 @@ private:
     std::string _name;
     int _buildIndex;
     bool _loaded = true;
-    std::vector<std::unique_ptr<GameObject>> _roots;
+    ObjectVector<std::unique_ptr<GameObject>> _roots;
 };
 
 }  // namespace Engine

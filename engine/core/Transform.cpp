@@ -108,7 +108,7 @@ Transform* Transform::Find(std::string_view path) const {
     return t == this ? nullptr : const_cast<Transform*>(t);
 }
 
-std::vector<std::unique_ptr<GameObject>>& Transform::OwnerList() const {
+ObjectVector<std::unique_ptr<GameObject>>& Transform::OwnerList() const {
     if (_parent) return _parent->_children;
     return gameObject()->_scene->_roots;
 }

@@ -79,14 +79,14 @@ private:
     friend class SceneManager;
 
     // Container that owns this transform's object: the parent's children or the scene's roots.
-    std::vector<std::unique_ptr<GameObject>>& OwnerList() const;
+    ObjectVector<std::unique_ptr<GameObject>>& OwnerList() const;
     void Touch();
 
     Vector3 _localPosition{};
     Quaternion _localRotation{};
     Vector3 _localScale{1, 1, 1};
     Transform* _parent = nullptr;
-    std::vector<std::unique_ptr<GameObject>> _children;
+    ObjectVector<std::unique_ptr<GameObject>> _children;
     std::uint64_t _stamp = 0;
 };
 

@@ -23,6 +23,7 @@ struct State {
     std::vector<TweenerCore*> freeTweeners;
     std::vector<SequenceCore*> freeSequences;
     std::vector<TweenCore*> pending;  // killed, recycled once no pass is running
+    int offsetSteps = 0;              // room every tweener's offset track keeps
     int depth = 0;
 };
 
@@ -172,6 +173,14 @@ bool TweenManager::IsTweening(const void* target) {
     return false;
 }
 
+void TweenManager::ReserveOffsetSteps(int steps) {
+    State& s = S();
+    if (steps <= s.offsetSteps) return;
+    s.offsetSteps = steps;
+    for (auto& core : s.owned)
+        if (core->kind() == TweenCore::Kind::Tweener) static_cast<TweenerCore&>(*core).track().Reserve(steps);
+}
+
 int TweenManager::activeCount() {
     int count = 0;
     for (const auto& roots : S().roots)
@@ -185,6 +194,7 @@ int TweenManager::pooledCount() {
 
 TweenerCore& TweenManager::SpawnTweener() {
     auto& core = Spawn<TweenerCore>(S().freeTweeners);
+    core.track().Reserve(S().offsetSteps);  // a fresh one only: the others have the room already
     Activate(core);
     return core;
 }

@@ -30,6 +30,10 @@ public:
     static int Complete(const void* target);
     static bool IsTweening(const void* target);
 
+    // Readies the shake and punch track of every tweener, those built later included, for up to
+    // `steps` offsets: a shake drawn in a frame from recycled tweeners then grows nothing.
+    static void ReserveOffsetSteps(int steps);
+
     static int activeCount();
     static int pooledCount();
 

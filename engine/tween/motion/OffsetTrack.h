@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -17,12 +18,14 @@ public:
     // Swings to `punch`, then back past the start by `elasticity` (0 to 1) of it, shrinking each time.
     void BuildPunch(float duration, Vector3 punch, int vibrato, float elasticity);
     void Clear() { _offsets.clear(); }
+    // Room for `steps` offsets, so that building a track of at most that many allocates nothing.
+    void Reserve(int steps) { _offsets.reserve(std::size_t(std::max(steps, 0))); }
+    // Offsets a track of `duration` seconds and `vibrato` swings per second holds.
+    static int StepCount(float duration, int vibrato);
 
     Vector3 Evaluate(float fraction) const;
 
 private:
-    static int StepCount(float duration, int vibrato);
-
     std::vector<Vector3> _offsets;  // the first segment starts at zero; the last entry is zero
 };
 

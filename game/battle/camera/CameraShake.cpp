@@ -1,9 +1,12 @@
 #include "game/battle/camera/CameraShake.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/motion/OffsetTrack.h"
 #include "framework/events/StaticBus.h"
 #include "game/core/events/battle/EventCameraShake.h"
 
@@ -13,6 +16,12 @@ using Quorix::Framework::StaticBus;
 
 void CameraShake::Awake() {
     StaticBus<EventCameraShake>::Subscribe(this, &CameraShake::StaticBus_CameraShake);
+    // A shake comes in a battle frame on whichever tweener is free then: all of them get room for the
+    // longest preset now.
+    int steps = 0;
+    for (const CameraShakeConfig& config : _config)
+        steps = std::max(steps, Engine::OffsetTrack::StepCount(config.duration, config.vibrato));
+    Engine::TweenManager::ReserveOffsetSteps(steps);
 }
 
 void CameraShake::OnDestroy() {
