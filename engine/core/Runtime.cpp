@@ -7,7 +7,8 @@
 namespace Engine {
 
 // A phase list's flag is the phase's idle flag; the unstarted list takes the next one.
-std::array<Runtime::List, Runtime::kPhaseCount> Runtime::s_phases{List(1u << kFixed), List(1u << kUpdate), List(1u << kLate)};
+std::array<Runtime::List, Runtime::kPhaseCount> Runtime::s_phases{List(1u << kFixed), List(1u << kUpdate),
+                                                                  List(1u << kLate)};
 Runtime::List Runtime::s_unstarted(1u << kPhaseCount);
 
 void Runtime::Awake(Component& c) {
