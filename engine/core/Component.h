@@ -81,6 +81,8 @@ private:
     static constexpr std::uint8_t kIdleFixedUpdate = 1, kIdleUpdate = 2, kIdleLateUpdate = 4;
     static constexpr std::uint8_t kIdleTriggerEnter = 8, kIdleTriggerExit = 16;
     std::uint8_t _idle = 0;
+    // The runtime's lists that may hold this component (see Runtime::List).
+    std::uint8_t _listed = 0;
     // Where the component waits in the runtime's list of those enabled during a pass; -1 when not.
     std::int32_t _addedAt = -1;
 };

@@ -6,8 +6,10 @@
 
 namespace Engine {
 
-std::array<Runtime::List, Runtime::kPhaseCount> Runtime::s_phases;
-Runtime::List Runtime::s_unstarted;
+// A phase list's flag is the phase's idle flag; the unstarted list takes the next one.
+std::array<Runtime::List, Runtime::kPhaseCount> Runtime::s_phases{List(1u << kFixed), List(1u << kUpdate),
+                                                                  List(1u << kLate)};
+Runtime::List Runtime::s_unstarted(1u << kPhaseCount);
 
 void Runtime::Awake(Component& c) {
     if (c._awoken) return;
@@ -38,6 +40,7 @@ void Runtime::Destroyed(Component& c) {
 }
 
 void Runtime::List::Add(Component& c) {
+    c._listed |= bit;
     auto it = std::lower_bound(entries.begin(), entries.end(), c._seq,
                                [](const Entry& e, std::uint64_t seq) { return e.seq < seq; });
     if (it != entries.end() && it->seq == c._seq)
@@ -46,7 +49,9 @@ void Runtime::List::Add(Component& c) {
         entries.insert(it, Entry{c._seq, &c});
 }
 
-void Runtime::List::Remove(const Component& c) {
+void Runtime::List::Remove(Component& c) {
+    if (!(c._listed & bit)) return;
+    c._listed &= std::uint8_t(~bit);
     auto it = std::lower_bound(entries.begin(), entries.end(), c._seq,
                                [](const Entry& e, std::uint64_t seq) { return e.seq < seq; });
     if (it == entries.end() || it->seq != c._seq || !it->component) return;
@@ -115,6 +120,7 @@ void Runtime::RunPhase(Phase phase) {
         // (The entry is checked first: the call may have unregistered or destroyed the component.)
         if (list.entries[i].component == c && (c->_idle & idle)) {
             list.entries[i].component = nullptr;
+            c->_listed &= std::uint8_t(~idle);
             list.dirty = true;
         }
     }

@@ -41,11 +41,15 @@ private:
         Component* component;  // null once unregistered during a pass
     };
     // One list of entries sorted by creation order; emptied entries are compacted after a pass.
+    // A component notes in `Component::_listed` the lists that hold it, so taking it out of the
+    // lists it was never in (or has left) costs no search.
     struct List {
+        explicit List(std::uint8_t listBit) : bit(listBit) {}
         std::vector<Entry> entries;
         bool dirty = false;
+        const std::uint8_t bit;  // this list's flag in Component::_listed
         void Add(Component& c);
-        void Remove(const Component& c);
+        void Remove(Component& c);
         void Compact();
         void Clear();
     };

@@ -19,6 +19,7 @@ constexpr int kSystemOrder = 0;
 struct State {
     std::array<std::vector<TweenCore*>, kUpdateTypes> roots;  // creation order; null where one died
     std::array<int, kUpdateTypes> holes{};
+    std::array<std::size_t, kUpdateTypes> firstHole{};  // the lowest emptied slot; valid while holes > 0
     std::vector<std::unique_ptr<TweenCore>> owned;
     std::vector<TweenerCore*> freeTweeners;
     std::vector<SequenceCore*> freeSequences;
@@ -244,9 +245,11 @@ void TweenManager::SetUpdateType(TweenCore& tween, UpdateType type) {
 
 void TweenManager::Unlist(TweenCore& tween) {
     if (tween._listIndex < 0) return;
-    std::size_t type = std::size_t(tween._updateType);
-    S().roots[type][std::size_t(tween._listIndex)] = nullptr;
-    ++S().holes[type];
+    State& s = S();
+    const std::size_t type = std::size_t(tween._updateType);
+    const auto slot = std::size_t(tween._listIndex);
+    s.roots[type][slot] = nullptr;
+    if (s.holes[type]++ == 0 || slot < s.firstHole[type]) s.firstHole[type] = slot;
     tween._listIndex = -1;
 }
 
@@ -254,9 +257,11 @@ void TweenManager::Compact() {
     State& s = S();
     for (std::size_t type = 0; type < kUpdateTypes; ++type) {
         if (s.holes[type] == 0) continue;
+        // The tweens before the first hole keep their slots.
         auto& roots = s.roots[type];
-        std::size_t kept = 0;
-        for (TweenCore* tween : roots) {
+        std::size_t kept = s.firstHole[type];
+        for (std::size_t i = kept; i < roots.size(); ++i) {
+            TweenCore* tween = roots[i];
             if (!tween) continue;
             tween->_listIndex = int(kept);
             roots[kept++] = tween;

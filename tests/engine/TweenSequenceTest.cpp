@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "TweenFixture.h"
@@ -193,6 +194,54 @@ TEST_F(TweenTest, GotoOnASequenceDrivesItsItemsAndCanKeepPlaying) {
     Run(0.25f);
     EXPECT_FLOAT_EQ(b, 0.75f);
     EXPECT_TRUE(s.IsPlaying());
+}
+
+TEST_F(TweenTest, ItemsAlreadyPassedFollowTheSequenceBackIntoThem) {
+    // `a` and `c` end early; `b` runs under both. Moves forward skip what has ended, so each case
+    // checks that a jump back into an item, or a restart, brings it back.
+    float a = 0.f, b = 0.f, c = 0.f;
+    Sequence s = Tweens::NewSequence()
+                     .Append(Float(a, 1.f, 0.25f))
+                     .Join(Float(b, 1.f, 1.f))
+                     .Insert(0.5f, Float(c, 1.f, 0.25f))
+                     .SetAutoKill(false);
+    struct Case {
+        const char* name;
+        std::function<void()> move;
+        float a, b, c;
+    };
+    const Case cases[] = {
+        {"played past a and c", [] { Run(0.75f); }, 1.f, 0.75f, 1.f},
+        {"jumped back into a", [&s] { s.Goto(0.125f, true); }, 0.5f, 0.125f, 0.f},
+        {"a plays on", [] { Run(0.0625f); }, 0.75f, 0.1875f, 0.f},
+        {"on into c", [] { Run(0.4375f); }, 1.f, 0.625f, 0.5f},
+        {"to the end", [] { Run(0.5f); }, 1.f, 1.f, 1.f},
+        {"restarted", [&s] { s.Restart(); }, 0.f, 0.f, 0.f},
+        {"a again", [] { Run(0.125f); }, 0.5f, 0.125f, 0.f},
+    };
+    for (const Case& k : cases) {
+        k.move();
+        EXPECT_FLOAT_EQ(a, k.a) << k.name;
+        EXPECT_FLOAT_EQ(b, k.b) << k.name;
+        EXPECT_FLOAT_EQ(c, k.c) << k.name;
+    }
+}
+
+TEST_F(TweenTest, NestedTweenKillingItsSequenceStopsTheFrameThere) {
+    float x = 0.f, y = 0.f;
+    int updates = 0;
+    Sequence s;
+    s = Tweens::NewSequence()
+            .Append(Float(x, 1.f, 1.f).OnUpdate([&] {
+                ++updates;
+                if (x >= 0.5f) s.Kill();
+            }))
+            .Join(Float(y, 1.f, 1.f));
+    Run(1.f);
+    EXPECT_FALSE(s.IsActive());
+    EXPECT_EQ(updates, 32);
+    EXPECT_FLOAT_EQ(x, 0.5f);
+    EXPECT_FLOAT_EQ(y, 31.f / 64.f);  // killed before its turn in the 32nd frame
 }
 
 TEST_F(TweenTest, CallbacksFireOncePerPassInEitherDirection) {

@@ -18,6 +18,8 @@ void SequenceCore::Add(Item item) {
                                [](float t, const Item& i) { return t < i.start; });
     _duration = std::max(_duration, item.end);
     _items.insert(at, std::move(item));
+    _passed = 0;
+    _passedBy = 0.f;
 }
 
 bool SequenceCore::Insert(float time, TweenCore& tween) {
@@ -57,6 +59,8 @@ bool SequenceCore::PrependInterval(float interval) {
         item.start += interval;
         item.end += interval;
     }
+    _passed = 0;
+    _passedBy = 0.f;
     _lastInsertTime = 0.f;
     _duration += interval;
     return true;
@@ -95,10 +99,17 @@ void SequenceCore::Apply(const Cursor& from, const Cursor& to, MoveMode mode) {
 bool SequenceCore::MoveItems(float from, float to, bool leavingStart, MoveMode mode, std::uint32_t rev) {
     bool fire = mode == MoveMode::Update;
     if (to > from || leavingStart) {
-        for (std::size_t i = 0; i < _items.size(); ++i) {
+        const bool skipPassed = from > 0.f && from >= _passedBy;
+        for (std::size_t i = skipPassed ? _passed : 0; i < _items.size(); ++i) {
             Item& item = _items[i];
             if (item.start > to) break;
-            if (from > 0.f && item.end <= from) continue;
+            if (from > 0.f && item.end <= from) {
+                if (skipPassed && i == _passed) {
+                    ++_passed;
+                    _passedBy = from;
+                }
+                continue;
+            }
             if (item.tween)
                 item.tween->MoveNested(to - item.start, true, mode);
             else if (fire && item.callback)
@@ -125,6 +136,8 @@ void SequenceCore::Recycle() {
     TweenCore::Recycle();
     _items.clear();
     _lastInsertTime = 0.f;
+    _passed = 0;
+    _passedBy = 0.f;
 }
 
 }  // namespace Engine

@@ -59,6 +59,10 @@ private:
 
     std::vector<Item> _items;
     float _lastInsertTime = 0.f;
+    // The items before `_passed` all end by local time `_passedBy`: a forward move from there on
+    // skips them without a look, as a number's fade-in is long over while it rises.
+    std::size_t _passed = 0;
+    float _passedBy = 0.f;
 };
 
 }  // namespace Engine

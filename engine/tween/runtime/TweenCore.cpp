@@ -114,6 +114,18 @@ bool TweenCore::Advance(float deltaTime) {
 
 void TweenCore::MoveNested(float time, bool forward, MoveMode mode) {
     if (linkBroken() || !EnsureStartup()) return;
+    if (_playedOnce && forward && _loops == 1 && !_isComplete && time > 0.f &&
+        double(time) < double(_duration) - kEndEpsilon) {
+        // The common frame of a one-loop item already playing: a step inside its only loop, so no
+        // boundary to announce, only OnUpdate. (What Move does for such a step, without its cursor
+        // arithmetic.)
+        std::uint32_t rev = ++_revision;
+        Cursor from = current();
+        _position = time;
+        Apply(from, current(), mode);
+        if (mode != MoveMode::Silent && StillCurrent(rev)) Fire(Event::Update, rev);
+        return;
+    }
     bool end = forward && !infinite() && time >= FullDuration() - kEndEpsilon;
     Move(end ? EndCursor() : CursorAt(time), mode);
 }
