@@ -99,6 +99,7 @@ private:
     Vector2 _placedScale{};
     bool _poseRefused = false;
     int _triggerPairs = 0;  // touching pairs the world's tracker holds for it
+    std::int32_t _firstTriggerPair = -1;  // the first of them in the tracker's list, while there are any
     std::uint32_t _sweepRank = kUnranked;  // place in the world's last trigger sweep
     static constexpr std::uint32_t kUnranked = 0xffffffffu;
 };

@@ -54,14 +54,13 @@ TriggerTracker::Pair* TriggerTracker::Find(std::uint64_t ia, std::uint64_t ib) {
     auto it = std::lower_bound(_pairs.begin(), _pairs.end(), 0, [&](const Pair& p, int) {
         return Before(p.ia, p.ib, ia, ib);
     });
-    return it != _pairs.end() && it->ia == ia && it->ib == ib ? &*it : nullptr;
+    return it != _pairs.end() && it->ia == ia && it->ib == ib && !it->ended ? &*it : nullptr;
 }
 
 TriggerTracker::TriggerTracker() {
     _pairs.reserve(kPreparedPairs);
     _merged.reserve(kPreparedPairs);
     _fresh.reserve(kPreparedPairs);
-    _slots.reserve(2 * kPreparedPairs);
     _events.reserve(kPreparedPairs);
     _dropped.reserve(kPreparedPairs / 4);
 }
@@ -71,36 +70,22 @@ void TriggerTracker::Link(const Pair& p, int delta) {
     p.b->_triggerPairs += delta;
 }
 
-std::size_t TriggerTracker::SlotOf(std::uint64_t ia, std::uint64_t ib) const {
-    const std::uint64_t mixed = (ia * 0x9E3779B97F4A7C15ull) ^ (ib * 0xC2B2AE3D27D4EB4Full);
-    return std::size_t(mixed >> 32) & (_slots.size() - 1);
-}
-
-void TriggerTracker::IndexPairs() {
-    std::size_t size = 2 * kPreparedPairs;
-    while (size < 2 * _pairs.size()) size *= 2;
-    _slots.assign(size, -1);
-    for (std::size_t i = 0; i < _pairs.size(); ++i) {
-        std::size_t slot = SlotOf(_pairs[i].ia, _pairs[i].ib);
-        while (_slots[slot] >= 0) slot = (slot + 1) & (size - 1);
-        _slots[slot] = std::int32_t(i);
+TriggerTracker::Pair* TriggerTracker::FindLinked(const Collider2D& a, const Collider2D& b) {
+    // Along the list of the side with fewer pairs: a projectile touches one or two units.
+    const Collider2D& side = a._triggerPairs <= b._triggerPairs ? a : b;
+    if (side._triggerPairs == 0) return nullptr;  // its list is from an older step
+    for (std::int32_t i = side._firstTriggerPair; i >= 0;) {
+        Pair& p = _pairs[std::size_t(i)];
+        if (p.a == &a && p.b == &b && !p.ended) return &p;
+        i = p.a == &side ? p.nextOfA : p.nextOfB;
     }
+    return nullptr;
 }
 
 void TriggerTracker::Update(std::vector<Pair>& touching) {
-    IndexPairs();
     _fresh.clear();
     for (const Pair& t : touching) {
-        std::size_t slot = SlotOf(t.ia, t.ib);
-        Pair* known = nullptr;
-        for (; _slots[slot] >= 0; slot = (slot + 1) & (_slots.size() - 1)) {
-            Pair& p = _pairs[std::size_t(_slots[slot])];
-            if (p.ia == t.ia && p.ib == t.ib) {
-                known = &p;
-                break;
-            }
-        }
-        if (known)
+        if (Pair* known = FindLinked(*t.a, *t.b))
             known->stillTouching = true;
         else
             _fresh.push_back(t);
@@ -114,6 +99,7 @@ void TriggerTracker::Update(std::vector<Pair>& touching) {
         Link(_merged.back(), 1);
     };
     for (Pair& p : _pairs) {
+        if (p.ended) continue;  // its exit went out when it was dropped
         while (j < _fresh.size() && Before(_fresh[j], p)) begin();
         if (p.stillTouching) {
             p.stillTouching = false;
@@ -130,25 +116,30 @@ void TriggerTracker::Update(std::vector<Pair>& touching) {
         if (!p.heard) _events.push_back({p.a, p.b, p.ia, p.ib, true, kA | kB});
     _pairs.swap(_merged);
     touching.clear();
+    LinkColliders();
+}
+
+void TriggerTracker::LinkColliders() {
+    for (const Pair& p : _pairs) p.a->_firstTriggerPair = p.b->_firstTriggerPair = -1;
+    // From the back, so each collider's list runs in pair order.
+    for (std::size_t i = _pairs.size(); i-- > 0;) {
+        Pair& p = _pairs[i];
+        p.nextOfA = p.a->_firstTriggerPair;
+        p.nextOfB = p.b->_firstTriggerPair;
+        p.a->_firstTriggerPair = p.b->_firstTriggerPair = std::int32_t(i);
+    }
 }
 
 void TriggerTracker::RemovePairsOf(const Collider2D& collider, std::vector<Event>& out) {
-    int left = collider._triggerPairs;
-    if (left == 0) return;
-    const std::uint64_t id = collider.creationIndex();
-    auto it = std::find_if(_pairs.begin(), _pairs.end(), [id](const Pair& p) { return Involves(p.ia, p.ib, id); });
-    auto kept = it;
-    for (; it != _pairs.end() && left > 0; ++it) {
-        if (Involves(it->ia, it->ib, id)) {
-            if (it->heard) out.push_back(ExitOf(*it));
-            Link(*it, -1);
-            --left;
-        } else {
-            *kept++ = *it;
-        }
+    if (collider._triggerPairs == 0) return;
+    for (std::int32_t i = collider._firstTriggerPair; i >= 0;) {
+        Pair& p = _pairs[std::size_t(i)];
+        i = p.a == &collider ? p.nextOfA : p.nextOfB;
+        if (p.ended) continue;  // ended by its partner's drop
+        if (p.heard) out.push_back(ExitOf(p));
+        Link(p, -1);
+        p.ended = true;
     }
-    kept = std::copy(it, _pairs.end(), kept);
-    _pairs.erase(kept, _pairs.end());
 }
 
 void TriggerTracker::Drop(const Collider2D& collider, TriggerDelivery delivery) {
@@ -204,7 +195,8 @@ void TriggerTracker::Dispatch() {
 }
 
 void TriggerTracker::Clear() {
-    for (const Pair& p : _pairs) Link(p, -1);
+    for (const Pair& p : _pairs)
+        if (!p.ended) Link(p, -1);
     _pairs.clear();
     _merged.clear();
     _events.clear();
