@@ -74,12 +74,19 @@ TriggerTracker::Pair* TriggerTracker::FindLinked(const Collider2D& a, const Coll
     // Along the list of the side with fewer pairs: a projectile touches one or two units.
     const Collider2D& side = a._triggerPairs <= b._triggerPairs ? a : b;
     if (side._triggerPairs == 0) return nullptr;  // its list is from an older step
-    for (std::int32_t i = side._firstTriggerPair; i >= 0;) {
+    // A list only ever points further on; one from another world's tracker just finds nothing here.
+    for (std::int32_t i = side._firstTriggerPair; i >= 0 && std::size_t(i) < _pairs.size();) {
         Pair& p = _pairs[std::size_t(i)];
         if (p.a == &a && p.b == &b && !p.ended) return &p;
         i = p.a == &side ? p.nextOfA : p.nextOfB;
     }
     return nullptr;
+}
+
+TriggerTracker::Pair* TriggerTracker::PairOf(const Event& e) {
+    Collider2D* a = e.a.get();
+    Collider2D* b = e.b.get();
+    return a && b ? FindLinked(*a, *b) : Find(e.ia, e.ib);
 }
 
 void TriggerTracker::Update(std::vector<Pair>& touching) {
@@ -175,11 +182,11 @@ void TriggerTracker::Deliver(const Event& e) {
     }
     // Each side is marked before it hears the enter: if its callbacks end the pair, the exit goes to
     // the sides that heard the enter and the other side hears neither.
-    Pair* p = Find(e.ia, e.ib);
+    Pair* p = PairOf(e);
     if (!p || p->heard) return;
     p->heard = kA;
     if (Collider2D* a = e.a.get()) Notify(*a, e.b, true);
-    p = Find(e.ia, e.ib);
+    p = PairOf(e);
     if (!p) return;
     p->heard |= kB;
     if (Collider2D* b = e.b.get()) Notify(*b, e.a, true);

@@ -79,6 +79,8 @@ private:
 
     // The live pair of `a` and `b` (a the older), found along the shorter of their lists.
     Pair* FindLinked(const Collider2D& a, const Collider2D& b);
+    // The live pair an event names: along the lists while both colliders are there, else by index.
+    Pair* PairOf(const Event& e);
 
     std::vector<Pair> _pairs;  // sorted by (ia, ib); ended ones stay until the next merge
     std::vector<Pair> _merged;
