@@ -16,17 +16,14 @@ bool Before(const TriggerTracker::Pair& x, const TriggerTracker::Pair& y) { retu
 
 bool Involves(std::uint64_t ia, std::uint64_t ib, std::uint64_t id) { return ia == id || ib == id; }
 
-// Runs the callback on every component of `self`'s object that listens to it. The components are
+// Runs the callback on every component of `self`'s object that listens to it. The listeners are
 // gathered as Refs first: a callback may add, remove or destroy components and objects, and may call
 // back in here.
 void Notify(Collider2D& self, const Ref<Collider2D>& other, bool enter) {
-    static std::vector<Component*> s_found;
     static std::vector<Ref<Component>> s_targets;  // nested calls use the part past `end`
-    s_found.clear();
-    self.gameObject()->GetComponents<Component>(s_found);
     const std::size_t begin = s_targets.size();
-    for (Component* c : s_found)
-        if (!c->ignoresTrigger(enter)) s_targets.emplace_back(c);
+    for (const auto& c : self.gameObject()->components())
+        if (c && !c->destroyed() && !c->ignoresTrigger(enter)) s_targets.emplace_back(c.get());
     const std::size_t end = s_targets.size();
     for (std::size_t i = begin; i < end; ++i) {
         Collider2D* partner = other.get();
