@@ -29,6 +29,8 @@ public:
     void SetEnabled(bool enabled);
     // Enabled, on an object active in the hierarchy, and its enable callback has run.
     bool isActiveAndEnabled() const { return _enableCalled; }
+    // Destroyed, though still on its object until the end of the frame.
+    bool destroyed() const { return _destroyed; }
 
     template <class T>
     T* GetComponent() const;

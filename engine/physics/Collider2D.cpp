@@ -47,6 +47,7 @@ void Collider2D::SetOffset(Vector2 offset) {
 }
 
 void Collider2D::ShapeChanged() {
+    _placedShapeCurrent = false;
     if (!_world) return;
     if (b2Body* body = _rigidbody ? _rigidbody->body() : _ownBody) RefreshFixture(body, false);
 }
@@ -145,13 +146,18 @@ void Collider2D::DestroyOwnBody() {
     _ownBody = nullptr;
 }
 
-void Collider2D::MoveOwnBody() { PlaceBodyAtTransform(*_ownBody, *this, _poseRefused); }
+void Collider2D::MoveOwnBody() { PlaceBodyAtTransform(*_ownBody, *this, _angleMemo, _poseRefused); }
 
 void Collider2D::RefreshFixture(b2Body* body, bool force) {
-    Vector3 scale = transform()->lossyScale();
+    const Vector3 scale = transform()->lossyScale();
+    // On its body's own frame the shape depends on the scale alone: the same scale builds the shape
+    // that was placed or matched last time, so the comparison would keep it anyway.
+    const bool onBodyFrame = !_rigidbody || _rigidbody->transform() == transform();
+    if (!force && onBodyFrame && _placedShapeCurrent && placedBody() == body && scale.xy() == _placedScale) return;
+    _placedShapeCurrent = false;
     b2Transform toBody;
     toBody.SetIdentity();
-    if (_rigidbody && _rigidbody->transform() != transform()) {
+    if (!onBodyFrame) {
         // On a body further up: place the shape by where this object sits relative to the body's.
         b2Transform bodyPose, ownPose;
         if (!ReadPlanarPose(*_rigidbody->transform(), bodyPose) || !ReadPlanarPose(*transform(), ownPose)) {
@@ -166,6 +172,8 @@ void Collider2D::RefreshFixture(b2Body* body, bool force) {
         DestroyFixture();  // degenerate, such as a zero scale: out of the simulation until it grows
         return;
     }
+    _placedShapeCurrent = onBodyFrame;
+    _placedScale = scale.xy();
     if (!force && placedBody() == body && shape.Matches(*placedShape())) return;
     DestroyFixture();
     if (_isTrigger) {

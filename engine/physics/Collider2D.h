@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/physics/geometry/PlanarAngleMemo.h"
 
 class b2Body;
 class b2Fixture;
@@ -92,8 +93,15 @@ private:
     std::uint64_t _stamp = 0;
     std::uintptr_t _ancestry = 0;
     int _layer = 0;
+    PlanarAngleMemo _angleMemo;  // of the own static body
+    // The placed shape is what the object's scale `_placedScale` builds on the body's own frame.
+    bool _placedShapeCurrent = false;
+    Vector2 _placedScale{};
     bool _poseRefused = false;
     int _triggerPairs = 0;  // touching pairs the world's tracker holds for it
+    std::int32_t _firstTriggerPair = -1;  // the first of them in the tracker's list, while there are any
+    std::uint32_t _sweepRank = kUnranked;  // place in the world's last trigger sweep
+    static constexpr std::uint32_t kUnranked = 0xffffffffu;
 };
 
 }  // namespace Engine

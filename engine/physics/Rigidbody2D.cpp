@@ -130,7 +130,7 @@ void Rigidbody2D::SyncFromTransform() {
 
 void Rigidbody2D::Teleport() {
     _stamp = transform()->changeStamp();
-    PlaceBodyAtTransform(*_body, *this, _poseRefused);
+    PlaceBodyAtTransform(*_body, *this, _angleMemo, _poseRefused);
     _syncedPosition = ToVector2(_body->GetPosition());
     _syncedAngle = _body->GetAngle();
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/physics/geometry/PlanarAngleMemo.h"
 
 class b2Body;
 
@@ -80,6 +81,7 @@ private:
     std::uint64_t _stamp = 0;
     Vector2 _syncedPosition{};
     float _syncedAngle = 0.f;  // radians
+    PlanarAngleMemo _angleMemo;
     bool _poseRefused = false;
 };
 

@@ -1,5 +1,9 @@
 #include "PhysicsFixture.h"
 
+#include <algorithm>
+#include <iterator>
+#include <set>
+
 #include "engine/core/Log.h"
 
 using namespace Engine;
@@ -188,9 +192,83 @@ TEST_F(PhysicsTriggerTest, TheLayerMatrixDecidesWhichLayersReport) {
     EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(8, 8)) << "shutdown resets the matrix";
 }
 
-TEST_F(PhysicsTriggerTest, ACrowdOnSeveralLayersReportsEveryOverlapInCreationOrder) {
-    // Layer 8 meets itself and 9 and 10; 9 and 10 meet neither themselves nor each other. The crowd
-    // stands in a wide strip, then in a tall one.
+// A crowd of circles on three layers, checked against a brute-force overlap test: layer 8 meets
+// itself and 9 and 10; 9 and 10 meet neither themselves nor each other. Every fifth member is static
+// (no body), and every seventh stands exactly where the one before it stands, so the sweep meets ties.
+class PhysicsCrowdTest : public PhysicsTest {
+protected:
+    struct Member {
+        std::string name;
+        Vector2 at;
+        float radius;
+        bool trigger;
+        int layer;
+        GameObject* object;
+        bool active = true;
+    };
+    using PairSet = std::set<std::pair<std::size_t, std::size_t>>;
+
+    static bool IsStatic(std::size_t index) { return index % 5 == 0; }
+
+    void Gather(int count, Vector2 extent) {
+        Physics2D::IgnoreLayerCollision(9, 9);
+        Physics2D::IgnoreLayerCollision(10, 10);
+        Physics2D::IgnoreLayerCollision(9, 10);
+        for (int i = 0; i < count; ++i) {
+            Vector2 at = i % 7 == 6 ? crowd.back().at : Vector2{Next() * extent.x, Next() * extent.y};
+            Member m{"C" + std::to_string(i), at, 0.2f + 0.5f * Next(), i % 4 != 0, 8 + i % 3, nullptr};
+            m.object = Circle(m.name, m.at, m.radius, m.trigger, !IsStatic(std::size_t(i)));
+            m.object->SetLayer(m.layer);
+            crowd.push_back(m);
+        }
+    }
+
+    // The pairs a brute-force test finds among the active members, by creation order.
+    PairSet Overlaps() const {
+        PairSet found;
+        for (std::size_t a = 0; a < crowd.size(); ++a)
+            for (std::size_t b = a + 1; b < crowd.size(); ++b) {
+                const Member& x = crowd[a];
+                const Member& y = crowd[b];
+                const bool meet = x.layer == 8 || y.layer == 8;
+                const float reach = x.radius + y.radius;
+                if (!x.active || !y.active || !meet || !(x.trigger || y.trigger) || (IsStatic(a) && IsStatic(b)) ||
+                    (x.at - y.at).sqrMagnitude() >= reach * reach)
+                    continue;
+                found.insert({a, b});
+            }
+        return found;
+    }
+
+    // Both sides' callbacks for each pair, in pair order.
+    Journal Heard(const PairSet& pairs, const char* what) const {
+        Journal heard;
+        for (const auto& [a, b] : pairs) {
+            heard.push_back(crowd[a].name + "." + what + "(" + crowd[b].name + ")");
+            heard.push_back(crowd[b].name + "." + what + "(" + crowd[a].name + ")");
+        }
+        return heard;
+    }
+
+    static PairSet Minus(const PairSet& from, const PairSet& take) {
+        PairSet left;
+        std::set_difference(from.begin(), from.end(), take.begin(), take.end(), std::inserter(left, left.end()));
+        return left;
+    }
+
+    float Next() {
+        _seed = _seed * 1664525u + 1013904223u;
+        return float(_seed >> 8) / float(1u << 24);
+    }
+
+    std::vector<Member> crowd;
+
+private:
+    std::uint32_t _seed = 12345;
+};
+
+TEST_F(PhysicsCrowdTest, ACrowdOnSeveralLayersReportsEveryOverlapInCreationOrder) {
+    // In a wide strip, then in a tall one.
     struct Case {
         const char* name;
         Vector2 extent;
@@ -198,44 +276,54 @@ TEST_F(PhysicsTriggerTest, ACrowdOnSeveralLayersReportsEveryOverlapInCreationOrd
     const Case cases[] = {{"wide", {12.f, 2.f}}, {"tall", {2.f, 12.f}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Physics2D::IgnoreLayerCollision(9, 9);
-        Physics2D::IgnoreLayerCollision(10, 10);
-        Physics2D::IgnoreLayerCollision(9, 10);
-        struct Member {
-            std::string name;
-            Vector2 at;
-            float radius;
-            bool trigger;
-            int layer;
-        };
-        std::vector<Member> crowd;
-        std::uint32_t seed = 12345;
-        auto next = [&seed] {
-            seed = seed * 1664525u + 1013904223u;
-            return float(seed >> 8) / float(1u << 24);
-        };
-        for (int i = 0; i < 40; ++i) {
-            Member m{"C" + std::to_string(i), {next() * c.extent.x, next() * c.extent.y}, 0.2f + 0.5f * next(),
-                     i % 4 != 0, 8 + i % 3};
-            Circle(m.name, m.at, m.radius, m.trigger)->SetLayer(m.layer);
-            crowd.push_back(m);
-        }
+        Gather(40, c.extent);
         Step();
-        Journal expected;
-        for (std::size_t a = 0; a < crowd.size(); ++a)
-            for (std::size_t b = a + 1; b < crowd.size(); ++b) {
-                const Member& x = crowd[a];
-                const Member& y = crowd[b];
-                const bool meet = x.layer == 8 || y.layer == 8;
-                const float reach = x.radius + y.radius;
-                if (!meet || !(x.trigger || y.trigger) || (x.at - y.at).sqrMagnitude() >= reach * reach) continue;
-                expected.push_back(x.name + ".Enter(" + y.name + ")");
-                expected.push_back(y.name + ".Enter(" + x.name + ")");
-            }
-        EXPECT_GT(expected.size(), 20u) << "a crowd, not a scatter";
-        EXPECT_EQ(j, expected);
+        const PairSet overlaps = Overlaps();
+        EXPECT_GT(overlaps.size(), 10u) << "a crowd, not a scatter";
+        EXPECT_EQ(j, Heard(overlaps, "Enter"));
         Engine::Engine::Shutdown();
+        crowd.clear();
         j.clear();
+    }
+}
+
+TEST_F(PhysicsCrowdTest, ACrowdOnTheMoveReportsEveryChangeAsABruteForceCheckDoes) {
+    // The sweep starts each step from the last step's order: members drift, some jump across the
+    // field, some leave and come back, and halfway the crowd turns from a wide strip into a tall one.
+    Gather(60, {14.f, 3.f});
+    std::vector<Vector2> drift;
+    for (std::size_t i = 0; i < crowd.size(); ++i) drift.push_back({Next() - 0.5f, Next() - 0.5f});
+    PairSet before;
+    for (int step = 0; step < 24; ++step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        for (std::size_t i = 0; i < crowd.size(); ++i) {
+            Member& m = crowd[i];
+            if (step == 12) m.at = {m.at.y, m.at.x};  // wide to tall
+            else if ((i + std::size_t(step)) % 11 == 0) m.at = {Next() * 14.f, Next() * 14.f};
+            else m.at = m.at + drift[i] * 0.3f;
+            m.object->transform()->SetPosition(m.at);
+        }
+        // Leaving the simulation ends a member's pairs at once, in pair order.
+        for (std::size_t i = std::size_t(step) % 9; i < crowd.size(); i += 9) {
+            Member& m = crowd[i];
+            j.clear();
+            m.active = !m.active;
+            m.object->SetActive(m.active);
+            if (m.active) continue;
+            PairSet ended;
+            for (const auto& pair : before)
+                if (pair.first == i || pair.second == i) ended.insert(pair);
+            EXPECT_EQ(j, Heard(ended, "Exit")) << m.name << " left";
+            before = Minus(before, ended);
+        }
+        j.clear();
+        Step();
+        const PairSet now = Overlaps();
+        Journal expected = Heard(Minus(before, now), "Exit");
+        const Journal enters = Heard(Minus(now, before), "Enter");
+        expected.insert(expected.end(), enters.begin(), enters.end());
+        EXPECT_EQ(j, expected);
+        before = now;
     }
 }
 

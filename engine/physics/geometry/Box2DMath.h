@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/physics/geometry/PlanarAngleMemo.h"
 
 class b2Body;
 
@@ -42,7 +43,7 @@ bool ReadPlanarPose(const Transform& transform, b2Transform& out);
 void RefusePose(const Component& owner, bool& refused);
 
 // Puts `body` at the pose of `owner`'s transform and into the simulation. A bad pose is refused: the
-// body keeps its last pose.
-void PlaceBodyAtTransform(b2Body& body, const Component& owner, bool& refused);
+// body keeps its last pose. `memo` keeps the angle for a rotation that did not change.
+void PlaceBodyAtTransform(b2Body& body, const Component& owner, PlanarAngleMemo& memo, bool& refused);
 
 }  // namespace Engine

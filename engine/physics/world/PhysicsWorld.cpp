@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <iterator>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
@@ -101,8 +102,11 @@ PhysicsWorld::PhysicsWorld(Scene* scene) : _scene(scene), _world(b2Vec2(0.f, 0.f
     _world.SetContactFilter(&s_contactFilter);
     _touching.reserve(TriggerTracker::kPreparedPairs);
     _boxes.reserve(TriggerTracker::kPreparedPairs);
+    _ranked.reserve(TriggerTracker::kPreparedPairs);
+    _unranked.reserve(TriggerTracker::kPreparedPairs);
     _candidates.reserve(TriggerTracker::kPreparedPairs / 4);
     _runs.reserve(LayerMask::kLayerCount + 1);
+    _runHasTrigger.reserve(LayerMask::kLayerCount);
 }
 
 PhysicsWorld::~PhysicsWorld() { Forget(); }
@@ -136,6 +140,7 @@ void PhysicsWorld::Remove(Rigidbody2D& body, TriggerDelivery delivery) {
 
 void PhysicsWorld::Add(Collider2D& collider) {
     collider._world = this;
+    collider._sweepRank = Collider2D::kUnranked;
     auto at = std::lower_bound(_colliders.begin(), _colliders.end(), &collider, EarlierThan);
     _colliders.insert(at, &collider);
     collider.Attach();
@@ -188,6 +193,102 @@ void PhysicsWorld::QueryFixtures(const b2AABB& box) {
     _world.QueryAABB(&collect, box);
 }
 
+bool PhysicsWorld::Earlier(const SweepBox& a, const SweepBox& b) {
+    return a.layerBit != b.layerBit ? a.layerBit < b.layerBit : a.low < b.low;
+}
+
+// Insertion sort for boxes that are nearly in order already; a range far from it goes to std::sort
+// once the shifts pass a few per box.
+void PhysicsWorld::SortNearlyOrdered(std::vector<SweepBox>& boxes) {
+    std::size_t budget = 8 * boxes.size();
+    for (std::size_t i = 1; i < boxes.size(); ++i) {
+        if (!Earlier(boxes[i], boxes[i - 1])) continue;
+        const SweepBox box = boxes[i];
+        std::size_t j = i;
+        for (; j > 0 && Earlier(box, boxes[j - 1]); --j) boxes[j] = boxes[j - 1];
+        boxes[j] = box;
+        const std::size_t shifts = i - j;
+        if (shifts > budget) {
+            std::sort(boxes.begin(), boxes.end(), Earlier);
+            return;
+        }
+        budget -= shifts;
+    }
+}
+
+bool PhysicsWorld::OrderBoxes() {
+    // Each box goes to its collider's place in the last step's order when that place is free.
+    const std::size_t places = _boxes.size();
+    _ranked.assign(places, SweepBox{});
+    _unranked.clear();
+    bool anyTrigger = false;
+    b2Vec2 least{FLT_MAX, FLT_MAX}, most{-FLT_MAX, -FLT_MAX};  // of the boxes' lower corners
+    for (Collider2D* c : _colliders) {
+        const b2Body* body = c->placedBody();
+        if (!body || !body->IsEnabled()) {  // not simulated
+            c->_sweepRank = Collider2D::kUnranked;
+            continue;
+        }
+        const b2Shape* shape = c->placedShape();
+        const b2Transform& pose = body->GetTransform();
+        SweepBox box{};
+        b2AABB aabb;
+        if (shape->GetType() == b2Shape::e_circle) {
+            // Box2D's own circle bounds, from the centre the overlap test needs too.
+            box.circle = true;
+            box.radius = shape->m_radius;
+            box.center = b2Mul(pose, static_cast<const b2CircleShape*>(shape)->m_p);
+            aabb.lowerBound.Set(box.center.x - box.radius, box.center.y - box.radius);
+            aabb.upperBound.Set(box.center.x + box.radius, box.center.y + box.radius);
+        } else {
+            shape->ComputeAABB(&aabb, pose, 0);
+        }
+        const int layer = c->_layer;  // its object's, as of the sync before the step
+        box.low = box.left = aabb.lowerBound.x;
+        box.high = aabb.upperBound.x;
+        box.crossLow = aabb.lowerBound.y;
+        box.crossHigh = aabb.upperBound.y;
+        box.collider = c;
+        box.shape = shape;
+        box.body = body;
+        box.collides = LayerCollisionMatrix::Row(layer);
+        box.layerBit = LayerMask::Bit(layer);
+        box.trigger = c->_isTrigger;
+        box.isStatic = body->GetType() == b2_staticBody;
+        anyTrigger |= c->_isTrigger;
+        least = b2Min(least, aabb.lowerBound);
+        most = b2Max(most, aabb.lowerBound);
+        if (c->_sweepRank < places && !_ranked[c->_sweepRank].collider)
+            _ranked[c->_sweepRank] = box;
+        else
+            _unranked.push_back(box);
+    }
+    std::erase_if(_ranked, [](const SweepBox& box) { return !box.collider; });
+    _boxes.clear();
+    if (!anyTrigger) {
+        for (const auto* list : {&_ranked, &_unranked})
+            for (const SweepBox& box : *list) box.collider->_sweepRank = Collider2D::kUnranked;
+        return false;
+    }
+    const bool alongY = most.y - least.y > most.x - least.x;
+    if (alongY != _sweptAlongY) {  // the last order was along the other axis
+        _unranked.insert(_unranked.end(), _ranked.begin(), _ranked.end());
+        _ranked.clear();
+        _sweptAlongY = alongY;
+    }
+    if (alongY)
+        for (auto* list : {&_ranked, &_unranked})
+            for (SweepBox& box : *list) {
+                std::swap(box.low, box.crossLow);
+                std::swap(box.high, box.crossHigh);
+            }
+    SortNearlyOrdered(_ranked);
+    std::sort(_unranked.begin(), _unranked.end(), Earlier);
+    std::merge(_ranked.begin(), _ranked.end(), _unranked.begin(), _unranked.end(), std::back_inserter(_boxes), Earlier);
+    for (std::size_t i = 0; i < _boxes.size(); ++i) _boxes[i].collider->_sweepRank = std::uint32_t(i);
+    return true;
+}
+
 void PhysicsWorld::FindTriggerContacts() {
     // A sweep over every simulated collider's box instead of a tree query per trigger: a battle's
     // projectiles are mostly triggers, and each query costs more than the sweep. It runs along the
@@ -195,42 +296,24 @@ void PhysicsWorld::FindTriggerContacts() {
     // another's, so layers that never meet (projectiles among themselves) are never compared.
     // Pairs come out in any order.
     _touching.clear();
-    _boxes.clear();
-    bool anyTrigger = false;
-    b2Vec2 least{FLT_MAX, FLT_MAX}, most{-FLT_MAX, -FLT_MAX};  // of the boxes' lower corners
-    for (Collider2D* c : _colliders) {
-        if (!c->isSimulated()) continue;
-        const b2Body* body = c->placedBody();
-        const b2Shape* shape = c->placedShape();
-        b2AABB aabb;
-        shape->ComputeAABB(&aabb, body->GetTransform(), 0);
-        const int layer = LayerOf(*c);
-        _boxes.push_back({aabb.lowerBound.x, aabb.upperBound.x, aabb.lowerBound.y, aabb.upperBound.y,
-                          aabb.lowerBound.x, c, shape, body, LayerCollisionMatrix::Row(layer),
-                          LayerMask::Bit(layer), c->_isTrigger, body->GetType() == b2_staticBody});
-        anyTrigger |= c->_isTrigger;
-        least = b2Min(least, aabb.lowerBound);
-        most = b2Max(most, aabb.lowerBound);
-    }
-    if (anyTrigger) {
-        if (most.y - least.y > most.x - least.x)
-            for (SweepBox& box : _boxes) {
-                std::swap(box.low, box.crossLow);
-                std::swap(box.high, box.crossHigh);
+    if (OrderBoxes()) {
+        // Where each layer's boxes begin, and whether any of them is a trigger: two solids never report.
+        _runs.clear();
+        _runHasTrigger.clear();
+        for (std::size_t i = 0; i < _boxes.size(); ++i) {
+            if (i == 0 || _boxes[i].layerBit != _boxes[i - 1].layerBit) {
+                _runs.push_back(i);
+                _runHasTrigger.push_back(0);
             }
-        std::sort(_boxes.begin(), _boxes.end(), [](const SweepBox& a, const SweepBox& b) {
-            return a.layerBit != b.layerBit ? a.layerBit < b.layerBit : a.low < b.low;
-        });
-        _runs.clear();  // where each layer's boxes begin
-        for (std::size_t i = 0; i < _boxes.size(); ++i)
-            if (i == 0 || _boxes[i].layerBit != _boxes[i - 1].layerBit) _runs.push_back(i);
+            _runHasTrigger.back() |= char(_boxes[i].trigger);
+        }
         _runs.push_back(_boxes.size());
         for (std::size_t r = 0; r + 1 < _runs.size(); ++r) {
             const SweepBox* first = _boxes.data() + _runs[r];
             const SweepBox* firstEnd = _boxes.data() + _runs[r + 1];
-            if (first->collides & first->layerBit) SweepWithin(first, firstEnd);
+            if ((first->collides & first->layerBit) && _runHasTrigger[r]) SweepWithin(first, firstEnd);
             for (std::size_t q = r + 1; q + 1 < _runs.size(); ++q)
-                if (first->collides & _boxes[_runs[q]].layerBit)
+                if ((first->collides & _boxes[_runs[q]].layerBit) && (_runHasTrigger[r] || _runHasTrigger[q]))
                     SweepBetween(first, firstEnd, _boxes.data() + _runs[q], _boxes.data() + _runs[q + 1]);
         }
     }
@@ -262,10 +345,18 @@ void PhysicsWorld::TestPair(const SweepBox& a, const SweepBox& b) {
     if (a.body == b.body) return;  // colliders of one body never touch each other
     // Two static colliders never report, as in the mainstream engine.
     if (a.isStatic && b.isStatic) return;
-    // The shape further left goes first, whatever the axis, so the overlap test sees the same order.
-    const SweepBox& left = b.left < a.left ? b : a;
-    const SweepBox& right = &left == &a ? b : a;
-    if (!ShapesOverlap(*left.shape, left.body->GetTransform(), *right.shape, right.body->GetTransform())) return;
+    if (a.circle && b.circle) {
+        // What ShapesOverlap does for two circles, with the centres already in the world.
+        const float reach = a.radius + b.radius + 10.f * b2_epsilon;
+        if (!(b2DistanceSquared(a.center, b.center) < reach * reach)) return;
+    } else {
+        // The shape further left goes first (the older one on a tie), whatever the axis and the order
+        // the sweep met them in, so the overlap test always sees a pair the same way.
+        const bool bFirst = b.left != a.left ? b.left < a.left : EarlierThan(b.collider, a.collider);
+        const SweepBox& left = bFirst ? b : a;
+        const SweepBox& right = bFirst ? a : b;
+        if (!ShapesOverlap(*left.shape, left.body->GetTransform(), *right.shape, right.body->GetTransform())) return;
+    }
     _touching.push_back(TriggerTracker::MakePair(*a.collider, *b.collider));
 }
 

@@ -56,6 +56,11 @@ public:
 private:
     void FindTriggerContacts();
     struct SweepBox;
+    // Gathers the simulated colliders' boxes, puts them in order by layer, then along the axis the
+    // boxes spread most on. False when none of them is a trigger (nothing to report).
+    bool OrderBoxes();
+    static bool Earlier(const SweepBox& a, const SweepBox& b);
+    static void SortNearlyOrdered(std::vector<SweepBox>& boxes);
     void SweepWithin(const SweepBox* begin, const SweepBox* end);
     void SweepBetween(const SweepBox* a, const SweepBox* aEnd, const SweepBox* b, const SweepBox* bEnd);
     void TestPair(const SweepBox& a, const SweepBox& b);
@@ -77,13 +82,22 @@ private:
         Collider2D* collider;
         const b2Shape* shape;
         const b2Body* body;
+        b2Vec2 center;  // of a circle, in the world
+        float radius;   // of a circle; 0 for other shapes
         std::uint32_t collides;  // the layers it meets
         std::uint32_t layerBit;
         bool trigger;
         bool isStatic;
+        bool circle;
     };
     std::vector<SweepBox> _boxes;  // by layer, then along the sweep's axis
+    // Boxes move little from one step to the next: each collider keeps its place in the last step's
+    // order (Collider2D::_sweepRank), the boxes start in that order and a few swaps restore it.
+    std::vector<SweepBox> _ranked;  // by the last step's order; empty places have no collider
+    std::vector<SweepBox> _unranked;  // new in the sweep, or whose place another took
+    bool _sweptAlongY = false;
     std::vector<std::size_t> _runs;
+    std::vector<char> _runHasTrigger;  // per run
     std::vector<b2Fixture*> _candidates;
 };
 

@@ -16,17 +16,14 @@ bool Before(const TriggerTracker::Pair& x, const TriggerTracker::Pair& y) { retu
 
 bool Involves(std::uint64_t ia, std::uint64_t ib, std::uint64_t id) { return ia == id || ib == id; }
 
-// Runs the callback on every component of `self`'s object that listens to it. The components are
+// Runs the callback on every component of `self`'s object that listens to it. The listeners are
 // gathered as Refs first: a callback may add, remove or destroy components and objects, and may call
 // back in here.
 void Notify(Collider2D& self, const Ref<Collider2D>& other, bool enter) {
-    static std::vector<Component*> s_found;
     static std::vector<Ref<Component>> s_targets;  // nested calls use the part past `end`
-    s_found.clear();
-    self.gameObject()->GetComponents<Component>(s_found);
     const std::size_t begin = s_targets.size();
-    for (Component* c : s_found)
-        if (!c->ignoresTrigger(enter)) s_targets.emplace_back(c);
+    for (const auto& c : self.gameObject()->components())
+        if (c && !c->destroyed() && !c->ignoresTrigger(enter)) s_targets.emplace_back(c.get());
     const std::size_t end = s_targets.size();
     for (std::size_t i = begin; i < end; ++i) {
         Collider2D* partner = other.get();
@@ -54,14 +51,13 @@ TriggerTracker::Pair* TriggerTracker::Find(std::uint64_t ia, std::uint64_t ib) {
     auto it = std::lower_bound(_pairs.begin(), _pairs.end(), 0, [&](const Pair& p, int) {
         return Before(p.ia, p.ib, ia, ib);
     });
-    return it != _pairs.end() && it->ia == ia && it->ib == ib ? &*it : nullptr;
+    return it != _pairs.end() && it->ia == ia && it->ib == ib && !it->ended ? &*it : nullptr;
 }
 
 TriggerTracker::TriggerTracker() {
     _pairs.reserve(kPreparedPairs);
     _merged.reserve(kPreparedPairs);
     _fresh.reserve(kPreparedPairs);
-    _slots.reserve(2 * kPreparedPairs);
     _events.reserve(kPreparedPairs);
     _dropped.reserve(kPreparedPairs / 4);
 }
@@ -71,36 +67,29 @@ void TriggerTracker::Link(const Pair& p, int delta) {
     p.b->_triggerPairs += delta;
 }
 
-std::size_t TriggerTracker::SlotOf(std::uint64_t ia, std::uint64_t ib) const {
-    const std::uint64_t mixed = (ia * 0x9E3779B97F4A7C15ull) ^ (ib * 0xC2B2AE3D27D4EB4Full);
-    return std::size_t(mixed >> 32) & (_slots.size() - 1);
+TriggerTracker::Pair* TriggerTracker::FindLinked(const Collider2D& a, const Collider2D& b) {
+    // Along the list of the side with fewer pairs: a projectile touches one or two units.
+    const Collider2D& side = a._triggerPairs <= b._triggerPairs ? a : b;
+    if (side._triggerPairs == 0) return nullptr;  // its list is from an older step
+    // A list only ever points further on; one from another world's tracker just finds nothing here.
+    for (std::int32_t i = side._firstTriggerPair; i >= 0 && std::size_t(i) < _pairs.size();) {
+        Pair& p = _pairs[std::size_t(i)];
+        if (p.a == &a && p.b == &b && !p.ended) return &p;
+        i = p.a == &side ? p.nextOfA : p.nextOfB;
+    }
+    return nullptr;
 }
 
-void TriggerTracker::IndexPairs() {
-    std::size_t size = 2 * kPreparedPairs;
-    while (size < 2 * _pairs.size()) size *= 2;
-    _slots.assign(size, -1);
-    for (std::size_t i = 0; i < _pairs.size(); ++i) {
-        std::size_t slot = SlotOf(_pairs[i].ia, _pairs[i].ib);
-        while (_slots[slot] >= 0) slot = (slot + 1) & (size - 1);
-        _slots[slot] = std::int32_t(i);
-    }
+TriggerTracker::Pair* TriggerTracker::PairOf(const Event& e) {
+    Collider2D* a = e.a.get();
+    Collider2D* b = e.b.get();
+    return a && b ? FindLinked(*a, *b) : Find(e.ia, e.ib);
 }
 
 void TriggerTracker::Update(std::vector<Pair>& touching) {
-    IndexPairs();
     _fresh.clear();
     for (const Pair& t : touching) {
-        std::size_t slot = SlotOf(t.ia, t.ib);
-        Pair* known = nullptr;
-        for (; _slots[slot] >= 0; slot = (slot + 1) & (_slots.size() - 1)) {
-            Pair& p = _pairs[std::size_t(_slots[slot])];
-            if (p.ia == t.ia && p.ib == t.ib) {
-                known = &p;
-                break;
-            }
-        }
-        if (known)
+        if (Pair* known = FindLinked(*t.a, *t.b))
             known->stillTouching = true;
         else
             _fresh.push_back(t);
@@ -114,6 +103,7 @@ void TriggerTracker::Update(std::vector<Pair>& touching) {
         Link(_merged.back(), 1);
     };
     for (Pair& p : _pairs) {
+        if (p.ended) continue;  // its exit went out when it was dropped
         while (j < _fresh.size() && Before(_fresh[j], p)) begin();
         if (p.stillTouching) {
             p.stillTouching = false;
@@ -130,25 +120,30 @@ void TriggerTracker::Update(std::vector<Pair>& touching) {
         if (!p.heard) _events.push_back({p.a, p.b, p.ia, p.ib, true, kA | kB});
     _pairs.swap(_merged);
     touching.clear();
+    LinkColliders();
+}
+
+void TriggerTracker::LinkColliders() {
+    for (const Pair& p : _pairs) p.a->_firstTriggerPair = p.b->_firstTriggerPair = -1;
+    // From the back, so each collider's list runs in pair order.
+    for (std::size_t i = _pairs.size(); i-- > 0;) {
+        Pair& p = _pairs[i];
+        p.nextOfA = p.a->_firstTriggerPair;
+        p.nextOfB = p.b->_firstTriggerPair;
+        p.a->_firstTriggerPair = p.b->_firstTriggerPair = std::int32_t(i);
+    }
 }
 
 void TriggerTracker::RemovePairsOf(const Collider2D& collider, std::vector<Event>& out) {
-    int left = collider._triggerPairs;
-    if (left == 0) return;
-    const std::uint64_t id = collider.creationIndex();
-    auto it = std::find_if(_pairs.begin(), _pairs.end(), [id](const Pair& p) { return Involves(p.ia, p.ib, id); });
-    auto kept = it;
-    for (; it != _pairs.end() && left > 0; ++it) {
-        if (Involves(it->ia, it->ib, id)) {
-            if (it->heard) out.push_back(ExitOf(*it));
-            Link(*it, -1);
-            --left;
-        } else {
-            *kept++ = *it;
-        }
+    if (collider._triggerPairs == 0) return;
+    for (std::int32_t i = collider._firstTriggerPair; i >= 0;) {
+        Pair& p = _pairs[std::size_t(i)];
+        i = p.a == &collider ? p.nextOfA : p.nextOfB;
+        if (p.ended) continue;  // ended by its partner's drop
+        if (p.heard) out.push_back(ExitOf(p));
+        Link(p, -1);
+        p.ended = true;
     }
-    kept = std::copy(it, _pairs.end(), kept);
-    _pairs.erase(kept, _pairs.end());
 }
 
 void TriggerTracker::Drop(const Collider2D& collider, TriggerDelivery delivery) {
@@ -184,11 +179,11 @@ void TriggerTracker::Deliver(const Event& e) {
     }
     // Each side is marked before it hears the enter: if its callbacks end the pair, the exit goes to
     // the sides that heard the enter and the other side hears neither.
-    Pair* p = Find(e.ia, e.ib);
+    Pair* p = PairOf(e);
     if (!p || p->heard) return;
     p->heard = kA;
     if (Collider2D* a = e.a.get()) Notify(*a, e.b, true);
-    p = Find(e.ia, e.ib);
+    p = PairOf(e);
     if (!p) return;
     p->heard |= kB;
     if (Collider2D* b = e.b.get()) Notify(*b, e.a, true);
@@ -204,7 +199,8 @@ void TriggerTracker::Dispatch() {
 }
 
 void TriggerTracker::Clear() {
-    for (const Pair& p : _pairs) Link(p, -1);
+    for (const Pair& p : _pairs)
+        if (!p.ended) Link(p, -1);
     _pairs.clear();
     _merged.clear();
     _events.clear();

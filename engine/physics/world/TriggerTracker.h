@@ -32,10 +32,15 @@ public:
         Collider2D* b;
         std::uint64_t ia;
         std::uint64_t ib;
+        // Each collider's pairs are linked in list order through these (indices, -1 ends).
+        std::int32_t nextOfA = -1;
+        std::int32_t nextOfB = -1;
         // Sides whose enter callbacks ran (kA, kB): only they hear the exit.
         std::uint8_t heard = 0;
         // Found again by the step being merged.
         bool stillTouching = false;
+        // Dropped since the last step: kept in place (so the links hold) until the next merge.
+        bool ended = false;
     };
     static constexpr std::uint8_t kA = 1, kB = 2;
 
@@ -43,7 +48,7 @@ public:
 
     // The touching pairs found by this step, each once, in any order; queues the exits of pairs that
     // ended and the enters of new ones. Takes the buffer's contents (it is reused). Most pairs go on
-    // touching from one step to the next: those are looked up in a hash of the known pairs and
+    // touching from one step to the next: those are looked up along their colliders' lists and
     // marked, and only the new ones are sorted.
     void Update(std::vector<Pair>& touching);
     // The collider left the simulation: its pairs end now.
@@ -67,17 +72,19 @@ private:
     static Event ExitOf(const Pair& p);
     // Each collider counts its pairs here, so dropping one without any costs no search.
     static void Link(const Pair& p, int delta);
-    // Takes the collider's pairs out of the list, in order, queueing the exits of heard ones on `out`.
+    // Ends the collider's pairs, in list order, queueing the exits of heard ones on `out`.
     void RemovePairsOf(const Collider2D& collider, std::vector<Event>& out);
+    // Links every collider's pairs, so a drop walks its own pairs instead of the whole list.
+    void LinkColliders();
 
-    // Fills the hash with the index of every known pair.
-    void IndexPairs();
-    std::size_t SlotOf(std::uint64_t ia, std::uint64_t ib) const;
+    // The live pair of `a` and `b` (a the older), found along the shorter of their lists.
+    Pair* FindLinked(const Collider2D& a, const Collider2D& b);
+    // The live pair an event names: along the lists while both colliders are there, else by index.
+    Pair* PairOf(const Event& e);
 
-    std::vector<Pair> _pairs;  // sorted by (ia, ib)
+    std::vector<Pair> _pairs;  // sorted by (ia, ib); ended ones stay until the next merge
     std::vector<Pair> _merged;
     std::vector<Pair> _fresh;  // pairs of this step that were not touching before
-    std::vector<std::int32_t> _slots;  // open addressing, a power of two; -1 is empty
     std::vector<Event> _events;
     std::size_t _cursor = 0;  // next event to dispatch
     std::vector<Event> _dropped;  // exits of Drop(Now); nested drops append past the outer range
