@@ -59,6 +59,8 @@ void ParticleSystem::OnDisable() {
 
 void ParticleSystem::LateUpdate() {
     if (_autoPlayPending) Play();
+    // A stopped system with nothing alive has nothing to move or emit.
+    if (!_playing && _count == 0) return;
     float dt = Time::deltaTime();
     if (dt <= 0.f) return;
     Simulate(dt);
@@ -91,15 +93,19 @@ void ParticleSystem::Simulate(float dt) {
     Vector2 gravity{0.f, -kGravity * _gravityModifier};
     if (_space == SimulationSpace::Local && _gravityModifier != 0.f)
         gravity = (transform()->rotation().Inverse() * Vector3(gravity)).xy();
-    // Stable compaction keeps birth order, so newer particles keep drawing over older ones.
+    const Vector2 pull = gravity * dt;
+    // Moved in place; stable compaction keeps birth order, so newer particles keep drawing over
+    // older ones, and a slot is copied only once one before it has died.
+    Particle* particles = _particles.data();
     int alive = 0;
     for (int i = 0; i < _count; ++i) {
-        Particle p = _particles[std::size_t(i)];
+        Particle& p = particles[i];
         p.age += dt;
         if (p.age >= p.lifetime) continue;
-        p.velocity += gravity * dt;
+        p.velocity += pull;
         p.position += p.velocity * dt;
-        _particles[std::size_t(alive++)] = p;
+        if (alive != i) particles[alive] = p;
+        ++alive;
     }
     _count = alive;
 }

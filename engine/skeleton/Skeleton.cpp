@@ -12,6 +12,9 @@ namespace Engine {
 
 Skeleton::Skeleton(std::shared_ptr<const RigDescription> rig)
     : _rig(std::move(rig)), _tracks(*_rig), _palette(&_rig->palette) {
+    _tracks.SetBeforeChange([this] {
+        if (_owesPose) Repose();
+    });
     Repose();
 }
 
@@ -43,15 +46,18 @@ bool Skeleton::SetSkin(std::string_view name) {
 void Skeleton::SetSlotsToSetupPose() {
     _pose = RigPose{};
     _layout = RigLayout::Compute(*_rig, _pose);
-    _stale = false;
+    _stale = _owesPose = false;
 }
 
 void Skeleton::Update() {
+    // A pose nobody took before this advance is never wanted.
+    _owesPose = false;
     _tracks.Update(_unscaled ? Time::unscaledDeltaTime() : Time::deltaTime());
-    // Posing is the costly half and only a drawing or a bone lookup needs it: without a viewer it
-    // waits until one asks (the tracks, whose times and ends the game logic follows, always advance).
-    if (Application::isPresenting()) Repose();
-    else _stale = true;
+    // Posing is the costly half and only a drawing or a bone lookup needs it, so it waits until one
+    // asks (the tracks, whose times and ends the game logic follows, always advance). A viewer is
+    // owed this moment's pose even when the clips change before it draws.
+    _stale = true;
+    _owesPose = Application::isPresenting();
 }
 
 void Skeleton::PoseIfStale() const {
@@ -59,7 +65,7 @@ void Skeleton::PoseIfStale() const {
 }
 
 void Skeleton::Repose() const {
-    _stale = false;
+    _stale = _owesPose = false;
     _pose = RigPose{};
     _tracks.Apply(_pose);
     _layout = RigLayout::Compute(*_rig, _pose);

@@ -74,6 +74,9 @@ private:
     mutable RigPose _pose;
     mutable RigLayout _layout;
     mutable bool _stale = false;
+    // With a viewer, the pose of the last Update is owed (stale but not yet taken): a change to the
+    // clips before a drawing or lookup asks takes it first, so the viewer sees that moment's pose.
+    mutable bool _owesPose = false;
     mutable bool _reportedBadBone = false;
 };
 

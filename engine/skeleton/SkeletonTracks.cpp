@@ -40,6 +40,7 @@ TrackEntry SkeletonTracks::SetAnimation(int track, std::string_view name, bool l
     if (!CheckTrack(track)) return {};
     const RigClip* clip = FindClip(track, name);
     if (!clip) return {};
+    if (_beforeChange) _beforeChange();
     int slot = Acquire(*clip, track, loop);
     ReleaseChain(_current[std::size_t(track)]);
     _current[std::size_t(track)] = slot;
@@ -69,6 +70,8 @@ TrackEntry SkeletonTracks::AddAnimation(int track, std::string_view name, bool l
 
 void SkeletonTracks::ClearTrack(int track) {
     if (!CheckTrack(track)) return;
+    if (_current[std::size_t(track)] < 0) return;
+    if (_beforeChange) _beforeChange();
     ReleaseChain(_current[std::size_t(track)]);
     _current[std::size_t(track)] = -1;
 }

@@ -3,11 +3,13 @@
 #include <array>
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/skeleton/RigPose.h"
 #include "engine/skeleton/TrackEntry.h"
 #include "engine/skeleton/TrackEntryData.h"
+#include "engine/tween/InplaceFunction.h"
 
 namespace Engine {
 
@@ -50,6 +52,9 @@ public:
     void Update(float deltaTime);
     // Adds every track's clip at its current time to `pose`, track 0 first.
     void Apply(RigPose& pose) const;
+    // Called before a clip is set or cleared from outside Update, so an owner that poses lazily can
+    // first take the pose it still owes.
+    void SetBeforeChange(InplaceFunction<void(), 16> hook) { _beforeChange = std::move(hook); }
 
 private:
     friend class TrackEntry;
@@ -71,6 +76,7 @@ private:
     std::vector<TrackEntryData> _entries;
     std::vector<int> _free;
     float _timeScale = 1.f;
+    InplaceFunction<void(), 16> _beforeChange;
     // Handles check it to know the tracks still exist.
     std::shared_ptr<char> _life = std::make_shared<char>(0);
 };

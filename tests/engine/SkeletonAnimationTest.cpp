@@ -6,6 +6,7 @@
 #include <string>
 
 #include "EngineFixture.h"
+#include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/ShapeBuilder.h"
@@ -96,6 +97,37 @@ TEST_F(SkeletonAnimationTest, ClipsMoveTheBonePoints) {
         Frame();
         ExpectNear(Bone("head"), rest[0]);
     }
+}
+
+// Posing waits until a drawing or a lookup asks. With a viewer that still shows the pose of the last
+// update when the clips change after it; without one the lookup poses what plays then.
+TEST_F(SkeletonAnimationTest, PosesAreTakenAtTheLastUpdateOnlyWithAViewer) {
+    const float restTip = Bone("weapon_tip").y;
+    struct Case {
+        const char* name;
+        bool presenting;
+        std::function<void(SkeletonTracks&)> change;
+        bool raised;  // the swing of the last update still shows
+    };
+    const Case cases[] = {
+        {"viewer, clip replaced", true, [](SkeletonTracks& t) { t.SetAnimation(0, "idle", true); }, true},
+        {"viewer, track cleared", true, [](SkeletonTracks& t) { t.ClearTracks(); }, true},
+        {"viewer, nothing changed", true, [](SkeletonTracks&) {}, true},
+        {"no viewer, clip replaced", false, [](SkeletonTracks& t) { t.SetAnimation(0, "idle", true); }, false},
+        {"no viewer, track cleared", false, [](SkeletonTracks& t) { t.ClearTracks(); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Application::SetPresenting(c.presenting);
+        anim->state().SetAnimation(0, "attack", false);
+        Frame(0.f);
+        Run(0.3f);
+        c.change(anim->state());
+        EXPECT_EQ(Bone("weapon_tip").y > restTip + 0.2f, c.raised);
+        anim->state().ClearTracks();
+        Frame();
+    }
+    Application::SetPresenting(true);
 }
 
 TEST_F(SkeletonAnimationTest, RangedWeaponsAimTheirMuzzleAhead) {
