@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/render/DirectBlend.h"
+#include "engine/render/DirectTriangles.h"
 #include "engine/render/RectanglePairs.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TranslucentImages.h"
@@ -139,11 +140,14 @@ void Graphics::DrawTriangles(std::span<const Vertex> vertices, std::span<const i
     }
     // Fully transparent triangles (an invisible touch surface, a faded grid) change no pixel.
     if (!visible) return;
-    // Opaque triangles come out the same unblended, and SDL's software renderer then writes them
-    // in place instead of through a scratch surface allocated per triangle.
-    if (!opaque && !handle && s.softwareBlend) {
+    // Untextured triangles on the screen are written straight into its pixels. Elsewhere opaque
+    // triangles come out the same unblended, and SDL's software renderer then writes them in place
+    // instead of through a scratch surface allocated per triangle.
+    SDL_Surface* screen = !handle && s.softwareBlend ? ScreenSurface() : nullptr;
+    if (screen && DirectTriangles::Draw(s.renderer, screen, s.scratch, indices, DrawablePixels(), opaque)) {
+    } else if (!opaque && !handle && s.softwareBlend) {
         s.translucent[OutputIndex()].Draw(s.renderer, s.scratch, indices, clipRect(), s.width, s.height,
-                                          ScreenSurface(), DrawablePixels());
+                                          screen, DrawablePixels());
     } else if (!handle && s.softwareBlend && !indices.empty()) {
         // In calls that each end with a rectangle SDL fills: it blends the rest of a call after one.
         BlendScope blend(s.renderer, nullptr, true);
