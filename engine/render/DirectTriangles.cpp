@@ -101,47 +101,29 @@ bool IsTopLeft(Point a, Point b, bool clockwise) {
     return (a.y == b.y && b.x < a.x) || a.y < b.y;
 }
 
-// floor(value / divisor) for a positive divisor, kept as a quotient and a remainder in
-// [0, divisor) that a fixed step moves without dividing again: an edge's value over its step
-// along a row, from row to row; a channel's weighted sum over the area, from pixel to pixel.
-class Stepper {
+std::int64_t FloorDiv(std::int64_t n, std::int64_t d) {
+    const std::int64_t q = n / d;
+    return q * d > n ? q - 1 : q;
+}
+
+// One channel interpolated along a row span exactly as SDL divides it at each pixel: the
+// quotient and remainder of the weighted sum over the area, stepped instead of divided.
+class Ramp {
 public:
-    Stepper() = default;
-    Stepper(std::int64_t value, std::int64_t step, std::int64_t divisor) : _d(divisor) {
-        Split(step, _dq, _dr);
-        Restart(value);
-    }
-    // Moves to `value`, keeping the step.
-    void Restart(std::int64_t value) {
-        // Most sums fit 32 bits, whose division is the cheaper one.
-        if (value >= 0 && value <= 0xffffffffLL && _d <= 0xffffffffLL) {
-            _q = std::uint32_t(value) / std::uint32_t(_d);
-            _r = value - _q * _d;
-        } else {
-            Split(value, _q, _r);
-        }
-    }
-    std::int64_t quotient() const { return _q; }
+    Ramp(std::int64_t sum, std::int64_t step, std::int64_t area)
+        : _q(sum / area), _r(sum % area), _dq(FloorDiv(step, area)), _dr(step - _dq * area), _area(area) {}
+    std::uint32_t value() const { return std::uint32_t(_q); }
     void Next() {
         _q += _dq;
         _r += _dr;
-        if (_r >= _d) {
-            _r -= _d;
+        if (_r >= _area) {
+            _r -= _area;
             ++_q;
         }
     }
 
 private:
-    void Split(std::int64_t value, std::int64_t& q, std::int64_t& r) const {
-        q = value / _d;
-        r = value - q * _d;
-        if (r < 0) {
-            r += _d;
-            --q;
-        }
-    }
-
-    std::int64_t _q = 0, _r = 0, _dq = 0, _dr = 0, _d = 1;
+    std::int64_t _q, _r, _dq, _dr, _area;
 };
 
 struct Replace {
@@ -196,60 +178,47 @@ public:
         const std::array<int, 3> bias{IsTopLeft(d1, d2, clockwise) ? 0 : -1, IsTopLeft(d2, d0, clockwise) ? 0 : -1,
                                       IsTopLeft(d0, d1, clockwise) ? 0 : -1};
 
-        // Along a row, an edge with a step passes its test from a first centre on (rising) or up
-        // to a last one (falling): floor(value / |step|) tells which, stepped down the rows.
-        std::array<Stepper, 3> edge;
-        std::array<std::int64_t, 3> flat{};  // the value of an edge without a step along rows
-        for (std::size_t k = 0; k < 3; ++k) {
-            const std::int64_t at = std::int64_t(row[k]) + bias[k];
-            if (stepX[k] == 0) flat[k] = at;
-            else edge[k] = Stepper(at, stepY[k], std::abs(stepX[k]));
-        }
-
         const SDL_Color c0 = v0.color, c1 = v1.color, c2 = v2.color;
         const bool uniform = c0.r == c1.r && c0.g == c1.g && c0.b == c1.b && c0.a == c1.a && c1.r == c2.r &&
                              c1.g == c2.g && c1.b == c2.b && c1.a == c2.a;
-        const bool oneAlpha = c0.a == c1.a && c1.a == c2.a;
-        // Each channel's weighted sum over the area, as SDL divides it at every centre.
-        const Uint8 channel[3][4] = {{c0.r, c0.g, c0.b, c0.a}, {c1.r, c1.g, c1.b, c1.a}, {c2.r, c2.g, c2.b, c2.a}};
-        auto sum = [&](std::int64_t w0, std::int64_t w1, std::int64_t w2, int k) {
-            return w0 * channel[0][k] + w1 * channel[1][k] + w2 * channel[2][k];
-        };
-        std::array<Stepper, 4> ramp;
-        if (!uniform)
-            for (int k = 0; k < 4; ++k) ramp[std::size_t(k)] = Stepper(0, sum(stepX[0], stepX[1], stepX[2], k), area);
-        const std::uint32_t color = Map(c0), alpha = Map({0, 0, 0, c0.a});
+        const std::uint32_t color = Map(c0);
         const int width = x1 - x0;
         auto* line = _pixels + std::ptrdiff_t(y0) * _pitch + std::ptrdiff_t(x0) * 4;
         for (int y = y0; y < y1; ++y, line += _pitch) {
-            std::int64_t lo = 0, hi = width - 1;
-            for (std::size_t k = 0; k < 3; ++k) {
-                if (stepX[k] > 0) lo = std::max(lo, -edge[k].quotient());
-                else if (stepX[k] < 0) hi = std::min(hi, edge[k].quotient());
-                else if (flat[k] < 0) hi = -1;
+            // The centres of this row where every weight passes its test, solved edge by edge.
+            int lo = 0, hi = width - 1;
+            for (int k = 0; k < 3 && lo <= hi; ++k) {
+                const std::int64_t at = std::int64_t(row[k]) + bias[k], step = stepX[k];
+                if (step == 0) {
+                    if (at < 0) hi = -1;
+                } else if (step > 0) {
+                    if (at < 0) lo = int(std::max<std::int64_t>(lo, (-at + step - 1) / step));
+                } else {
+                    hi = at < 0 ? -1 : int(std::min<std::int64_t>(hi, at / -step));
+                }
             }
             if (lo <= hi) {
                 auto* p = reinterpret_cast<std::uint32_t*>(line) + lo;
-                const int n = int(hi - lo + 1);
                 if (uniform) {
-                    write.Span(p, n, color);
+                    write.Span(p, hi - lo + 1, color);
                 } else {
-                    const std::int64_t w0 = row[0] + lo * stepX[0], w1 = row[1] + lo * stepX[1],
-                                       w2 = row[2] + lo * stepX[2];
-                    for (int k = oneAlpha ? 2 : 3; k >= 0; --k) ramp[std::size_t(k)].Restart(sum(w0, w1, w2, k));
-                    for (int i = 0; i < n; ++i, ++p) {
-                        const std::uint32_t a = oneAlpha ? alpha : Map({0, 0, 0, Uint8(ramp[3].quotient())});
-                        write.Pixel(p, a | std::uint32_t(ramp[0].quotient()) << 16 |
-                                           std::uint32_t(ramp[1].quotient()) << 8 | std::uint32_t(ramp[2].quotient()));
-                        for (int k = oneAlpha ? 2 : 3; k >= 0; --k) ramp[std::size_t(k)].Next();
+                    const std::int64_t w0 = row[0] + std::int64_t(lo) * stepX[0];
+                    const std::int64_t w1 = row[1] + std::int64_t(lo) * stepX[1];
+                    const std::int64_t w2 = row[2] + std::int64_t(lo) * stepX[2];
+                    auto ramp = [&](Uint8 a, Uint8 b, Uint8 c) {
+                        return Ramp(w0 * a + w1 * b + w2 * c,
+                                    std::int64_t(stepX[0]) * a + std::int64_t(stepX[1]) * b + std::int64_t(stepX[2]) * c,
+                                    area);
+                    };
+                    Ramp r = ramp(c0.r, c1.r, c2.r), g = ramp(c0.g, c1.g, c2.g), b = ramp(c0.b, c1.b, c2.b);
+                    Ramp a = ramp(c0.a, c1.a, c2.a);
+                    for (int x = lo; x <= hi; ++x, ++p) {
+                        write.Pixel(p, (a.value() << 24 & _alphaMask) | r.value() << 16 | g.value() << 8 | b.value());
+                        r.Next(), g.Next(), b.Next(), a.Next();
                     }
                 }
             }
-            for (std::size_t k = 0; k < 3; ++k) {
-                row[k] += stepY[k];
-                if (stepX[k] == 0) flat[k] += stepY[k];
-                else edge[k].Next();
-            }
+            for (int k = 0; k < 3; ++k) row[std::size_t(k)] += stepY[std::size_t(k)];
         }
     }
 

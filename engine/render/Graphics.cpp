@@ -46,7 +46,14 @@ State& S() {
 // 0 while drawing on the screen, 1 while drawing into an off-screen picture.
 std::size_t OutputIndex() { return SDL_GetRenderTarget(S().renderer) ? 1 : 0; }
 
-Uint8 Channel(float v) { return Uint8(std::lround(Mathf::Clamp01(v) * 255.f)); }
+// Rounded half away from zero, as lround rounds, without its library call (a mesh converts every
+// corner's colour each frame): the fraction of a float below 256 is exact.
+Uint8 Channel(float v) {
+    const float x = Mathf::Clamp01(v) * 255.f;
+    if (!(x > 0.f)) return 0;
+    const int whole = int(x);
+    return Uint8(whole + (x - float(whole) >= 0.5f));
+}
 SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
 
 Rect Intersect(Rect a, Rect b) {
