@@ -15,6 +15,8 @@ namespace Engine {
 // anything else to SDL.
 class DirectBlend {
 public:
+    // A surface format whose pixels this writes.
+    static bool Handles(const SDL_PixelFormat* format);
     // The pixels SDL fills for `rect`: its corner and size truncated, within `clip` (empty when
     // nothing is left). Nothing for a rect less than a pixel wide or high, which SDL rounds its own
     // way: the caller leaves those to SDL.

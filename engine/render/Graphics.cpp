@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/render/DirectBlend.h"
+#include "engine/render/DirectTriangles.h"
 #include "engine/render/RectanglePairs.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TranslucentImages.h"
@@ -45,7 +46,14 @@ State& S() {
 // 0 while drawing on the screen, 1 while drawing into an off-screen picture.
 std::size_t OutputIndex() { return SDL_GetRenderTarget(S().renderer) ? 1 : 0; }
 
-Uint8 Channel(float v) { return Uint8(std::lround(Mathf::Clamp01(v) * 255.f)); }
+// Rounded half away from zero, as lround rounds, without its library call (a mesh converts every
+// corner's colour each frame): the fraction of a float below 256 is exact.
+Uint8 Channel(float v) {
+    const float x = Mathf::Clamp01(v) * 255.f;
+    if (!(x > 0.f)) return 0;
+    const int whole = int(x);
+    return Uint8(whole + (x - float(whole) >= 0.5f));
+}
 SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
 
 Rect Intersect(Rect a, Rect b) {
@@ -139,11 +147,14 @@ void Graphics::DrawTriangles(std::span<const Vertex> vertices, std::span<const i
     }
     // Fully transparent triangles (an invisible touch surface, a faded grid) change no pixel.
     if (!visible) return;
-    // Opaque triangles come out the same unblended, and SDL's software renderer then writes them
-    // in place instead of through a scratch surface allocated per triangle.
-    if (!opaque && !handle && s.softwareBlend) {
+    // Untextured triangles on the screen are written straight into its pixels. Elsewhere opaque
+    // triangles come out the same unblended, and SDL's software renderer then writes them in place
+    // instead of through a scratch surface allocated per triangle.
+    SDL_Surface* screen = !handle && s.softwareBlend ? ScreenSurface() : nullptr;
+    if (screen && DirectTriangles::Draw(s.renderer, screen, s.scratch, indices, DrawablePixels(), opaque)) {
+    } else if (!opaque && !handle && s.softwareBlend) {
         s.translucent[OutputIndex()].Draw(s.renderer, s.scratch, indices, clipRect(), s.width, s.height,
-                                          ScreenSurface(), DrawablePixels());
+                                          screen, DrawablePixels());
     } else if (!handle && s.softwareBlend && !indices.empty()) {
         // In calls that each end with a rectangle SDL fills: it blends the rest of a call after one.
         BlendScope blend(s.renderer, nullptr, true);

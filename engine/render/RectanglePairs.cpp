@@ -40,12 +40,22 @@ std::optional<RectanglePairs::Rectangle> MakeRectangle(std::span<const SDL_Verte
     return RectanglePairs::Rectangle{a, b};
 }
 
+// SDL's test asks the second triangle for two corners on one column and two on one row; most
+// triangles (a circle's fan, a stroke) fail that at once.
+bool MayHalveRectangle(std::span<const SDL_Vertex> vertices, const Corners& k) {
+    const SDL_FPoint a = vertices[std::size_t(k[0])].position, b = vertices[std::size_t(k[1])].position,
+                     c = vertices[std::size_t(k[2])].position;
+    return (a.x == b.x || b.x == c.x || a.x == c.x) && (a.y == b.y || b.y == c.y || a.y == c.y);
+}
+
 }  // namespace
 
 std::optional<RectanglePairs::Rectangle> RectanglePairs::Pair(std::span<const SDL_Vertex> vertices,
                                                               std::span<const int> indices, std::size_t first) {
     if (3 * (first + 2) > indices.size()) return std::nullopt;
-    return MakeRectangle(vertices, CornersOf(indices, first), CornersOf(indices, first + 1));
+    const Corners current = CornersOf(indices, first + 1);
+    if (!MayHalveRectangle(vertices, current)) return std::nullopt;
+    return MakeRectangle(vertices, CornersOf(indices, first), current);
 }
 
 std::size_t RectanglePairs::EndOfNext(std::span<const SDL_Vertex> vertices, std::span<const int> indices,
