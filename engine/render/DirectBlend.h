@@ -10,7 +10,7 @@ namespace Engine {
 // routine; a dim over most of the screen (the tutorial's cover, a popup's shade) cost about a third
 // of a home frame. This writes the very pixels SDL writes there (its arithmetic: each channel
 // d * (255 - a) / 255 + c * a / 255, both truncated, alpha alike) straight into the surface the
-// screen is drawn in, two channels per multiply. It handles the 32-bit formats with red in bits
+// screen is drawn in, four pixels per step. It handles the 32-bit formats with red in bits
 // 16-23 (ARGB8888 and RGB888, the headless canvas and the usual window surface); the caller leaves
 // anything else to SDL.
 class DirectBlend {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "RenderFixture.h"
@@ -308,6 +309,20 @@ TEST_F(RenderBlendTest, EveryTexturedMeshLeavesThePixelsOfSdlBlendingIt) {
     }
 }
 
+// Writes pixels with every value of each channel into the top 256 rows of `canvas`, past what
+// SDL has queued, so a blend that rounds one value its own way shows.
+void EveryValue(SDL_Renderer* renderer, SDL_Surface* canvas) {
+    SDL_RenderFlush(renderer);
+    const bool alpha = canvas->format->Amask != 0;
+    for (int y = 0; y < 256 && y < canvas->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(canvas->pixels) + std::ptrdiff_t(y) * canvas->pitch);
+        for (int x = 0; x < canvas->w; ++x) {
+            const Uint32 r = Uint32(x % 256), g = Uint32(y), b = Uint32((x + y) % 256), a = Uint32((x * 7 + y) % 256);
+            row[x] = (alpha ? a << 24 : 0u) | r << 16 | g << 8 | b;
+        }
+    }
+}
+
 // Translucent fills of the screen are blended straight into its pixels: exactly as SDL's own fill.
 TEST_F(RenderBlendTest, TranslucentFillsLeaveThePixelsOfSdlFillingThem) {
     struct Case {
@@ -315,6 +330,7 @@ TEST_F(RenderBlendTest, TranslucentFillsLeaveThePixelsOfSdlFillingThem) {
         Rect rect;
         Color color;
         bool clipped = false;
+        bool everyAlpha = false;  // drawn with each alpha from 1 to 254 in turn
     } cases[] = {
         {"dim over the whole screen", {0.f, 0.f, 540.f, 960.f}, {0.f, 0.f, 0.f, 0.6f}},
         {"fractional corner and size", {33.7f, 101.2f, 250.55f, 77.9f}, {0.9f, 0.4f, 0.1f, 0.35f}},
@@ -322,6 +338,8 @@ TEST_F(RenderBlendTest, TranslucentFillsLeaveThePixelsOfSdlFillingThem) {
         {"over the edges", {-20.5f, 900.3f, 700.f, 100.f}, {0.2f, 0.3f, 1.f, 0.8f}},
         {"almost transparent", {10.f, 10.f, 500.f, 900.f}, {1.f, 1.f, 0.f, 1.f / 255.f}},
         {"almost opaque", {10.f, 10.f, 500.f, 900.f}, {0.f, 1.f, 1.f, 254.f / 255.f}},
+        {"every alpha over every value", {0.f, 0.f, 540.f, 256.f}, {0.3f, 0.7f, 0.9f, 0.f}, false, true},
+        {"an odd width past whole groups of pixels", {3.f, 5.f, 7.f, 300.f}, {0.6f, 0.2f, 1.f, 0.4f}},
         {"clipped", {100.2f, 250.7f, 300.f, 300.f}, {0.5f, 0.f, 0.5f, 0.5f}, true},
     };
     const Rect clip{180.4f, 330.6f, 200.f, 140.f};
@@ -331,16 +349,22 @@ TEST_F(RenderBlendTest, TranslucentFillsLeaveThePixelsOfSdlFillingThem) {
         Graphics::SetTarget(renderer, 540, 960);
         Graphics::SetTargetFormat(format);
         for (const Case& c : cases) {
-            auto draw = [&](bool direct) {
+            auto draw = [&](bool direct, Color color) {
                 Graphics::SetScreenSurface(direct ? canvas : nullptr, nullptr);
                 Ground();
+                EveryValue(renderer, canvas);
                 if (c.clipped) Graphics::PushClipRect(clip);
-                Graphics::FillRect(c.rect, c.color);
+                Graphics::FillRect(c.rect, color);
                 if (c.clipped) Graphics::PopClipRect();
                 return Frame();
             };
-            const auto reference = draw(false);
-            EXPECT_EQ(Differences(draw(true), reference), 0) << c.name << " on " << SDL_GetPixelFormatName(format);
+            for (int alpha = c.everyAlpha ? 1 : 0; alpha < (c.everyAlpha ? 255 : 1); ++alpha) {
+                const Color color = c.everyAlpha ? c.color.WithAlpha(float(alpha) / 255.f) : c.color;
+                const auto reference = draw(false, color);
+                EXPECT_EQ(Differences(draw(true, color), reference), 0)
+                    << c.name << (c.everyAlpha ? " at alpha " + std::to_string(alpha) : std::string()) << " on "
+                    << SDL_GetPixelFormatName(format);
+            }
         }
         Graphics::SetTarget(window->sdlRenderer(), window->pixelWidth(), window->pixelHeight());
         SDL_DestroyRenderer(renderer);
