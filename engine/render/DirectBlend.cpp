@@ -49,11 +49,14 @@ std::optional<SDL_Rect> DirectBlend::Covered(const SDL_FRect& rect, const SDL_Re
     return covered;
 }
 
+bool DirectBlend::Handles(const SDL_PixelFormat& format) {
+    return format.BytesPerPixel == 4 && format.Rmask == 0x00ff0000u && format.Gmask == 0x0000ff00u &&
+           format.Bmask == 0x000000ffu && (format.Amask == 0 || format.Amask == 0xff000000u);
+}
+
 bool DirectBlend::Fill(SDL_Renderer* renderer, SDL_Surface* surface, const SDL_Rect& rect, SDL_Color color) {
     const SDL_PixelFormat* format = surface->format;
-    if (format->BytesPerPixel != 4 || format->Rmask != 0x00ff0000u || format->Gmask != 0x0000ff00u ||
-        format->Bmask != 0x000000ffu || (format->Amask != 0 && format->Amask != 0xff000000u))
-        return false;
+    if (!Handles(*format)) return false;
     if (rect.w <= 0 || rect.h <= 0) return true;
     SDL_RenderFlush(renderer);
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;

@@ -19,6 +19,8 @@ public:
     // nothing is left). Nothing for a rect less than a pixel wide or high, which SDL rounds its own
     // way: the caller leaves those to SDL.
     static std::optional<SDL_Rect> Covered(const SDL_FRect& rect, const SDL_Rect& clip);
+    // The surface formats handled: 32 bits, red in bits 16-23, alpha in the top byte or none.
+    static bool Handles(const SDL_PixelFormat& format);
     // Blends `color` over `rect` (inside the surface) after drawing what `renderer` has queued, so
     // the order of draws stays; false, touching nothing, when the surface's format is not handled.
     static bool Fill(SDL_Renderer* renderer, SDL_Surface* surface, const SDL_Rect& rect, SDL_Color color);

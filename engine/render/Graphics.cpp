@@ -157,7 +157,7 @@ void Graphics::DrawTriangles(std::span<const Vertex> vertices, std::span<const i
     } else if (handle && s.softwareBlend && !indices.empty()) {
         BlendScope blend(s.renderer, handle, opaque);
         s.images[OutputIndex()].Draw(s.renderer, *texture, s.scratch, indices, opaque && s.format == SDL_PIXELFORMAT_ARGB8888,
-                      clipRect(), s.width, s.height);
+                      clipRect(), s.width, s.height, ScreenSurface(), DrawablePixels());
     } else {
         BlendScope blend(s.renderer, handle, opaque);
         if (SDL_RenderGeometry(s.renderer, handle, s.scratch.data(), int(s.scratch.size()),
