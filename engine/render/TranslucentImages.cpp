@@ -115,12 +115,26 @@ bool TranslucentImages::DrawOnScreen(const Texture& texture, std::size_t first, 
     if (!screen) return false;
     const auto quad = CopyOf(texture, first);
     const StretchStage::Copy* copy = quad ? &quad->copy : nullptr;
-    if (!copy || copy->flipX || copy->flipY || copy->src.w != copy->dst.w || copy->src.h != copy->dst.h) return false;
-    // SDL clips the picture's copy to the clip and the screen: the whole quad inside both copies it as it is.
+    if (!copy || copy->flipX || copy->flipY) return false;
+    // SDL clips the picture's copy to the clip and the screen, and a clipped stretch samples the
+    // texture its own way: the whole quad inside both is copied or stretched as it is.
     SDL_Rect inside{0, 0, 0, 0};
     if (!SDL_IntersectRect(&copy->dst, &drawable, &inside) || !SDL_RectEquals(&inside, &copy->dst)) return false;
-    return DirectImageBlend::Blend(_renderer, screen, texture.surface(), {copy->src.x, copy->src.y},
-                                   {copy->dst.x, copy->dst.y}, {copy->dst.w, copy->dst.h}, copy->tint);
+    const SDL_Surface* source = texture.surface();
+    SDL_Point from{copy->src.x, copy->src.y};
+    if (copy->src.w != copy->dst.w || copy->src.h != copy->dst.h) {
+        // Stretched smoothly from the texture (untinted) or its ARGB copy, as DrawQuad does.
+        const SDL_Color c = copy->tint;
+        const bool plain = c.r == 0xff && c.g == 0xff && c.b == 0xff && c.a == 0xff;
+        SDL_Texture* stretch = plain ? _handle : texture.stretchHandle(_renderer);
+        SDL_ScaleMode mode = SDL_ScaleModeNearest;
+        if (!stretch || SDL_GetTextureScaleMode(stretch, &mode) != 0 || mode != SDL_ScaleModeLinear) return false;
+        source = _stretches.Get(texture, copy->src, copy->dst.w, copy->dst.h);
+        if (!source) return false;
+        from = {0, 0};
+    }
+    return DirectImageBlend::Blend(_renderer, screen, source, from, {copy->dst.x, copy->dst.y},
+                                   {copy->dst.w, copy->dst.h}, copy->tint);
 }
 
 bool TranslucentImages::DrawStaged(const Texture& texture, std::size_t first) {

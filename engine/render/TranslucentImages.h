@@ -8,6 +8,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/StretchCache.h"
 #include "engine/render/StretchStage.h"
 
 namespace Engine {
@@ -23,9 +24,10 @@ class Texture;
 // layout (RGBA), as SDL blends those from it, and its blend rounds unlike the one from ARGB. An
 // opaque untinted quad on an ARGB target is stretched from the ARGB copy straight onto it. Mirrored
 // quads and stretched ones reaching past the output's edge, which SDL copies through scratch
-// surfaces of their own, go through the stretch stage. A see-through quad at the texture's own
-// size (labels, icons) is blended from the texture straight into the screen's pixels when they
-// are known, as SDL would blend it from the picture. Other triangles stay SDL's own, which
+// surfaces of their own, go through the stretch stage. A see-through quad whole on the screen
+// (labels, icons, damage numbers) is blended straight into the screen's pixels when they are
+// known, from the texture at its own size or from its kept stretch, as SDL would blend it from
+// the picture. Other triangles stay SDL's own, which
 // blends them in place.
 class TranslucentImages {
 public:
@@ -55,8 +57,9 @@ private:
     };
     // The copy SDL makes of the quad from its corners; nothing when SDL fills it instead.
     std::optional<QuadCopy> CopyOf(const Texture& texture, std::size_t first) const;
-    // A quad at the texture's own size, whole on the screen and within the clip, blended straight
-    // into the screen's pixels; false when it is not one (nothing drawn).
+    // A quad whole on the screen and within the clip, at the texture's own size or smoothly
+    // stretched (the stretch kept), blended straight into the screen's pixels; false when it is
+    // not one (nothing drawn).
     bool DrawOnScreen(const Texture& texture, std::size_t first, SDL_Surface* screen, const SDL_Rect& drawable);
 
     SDL_Renderer* _renderer = nullptr;
@@ -67,6 +70,7 @@ private:
     // In the textures' own layout, for untinted quads: SDL blends those from it.
     RenderTexture _texels{std::uint32_t(SDL_PIXELFORMAT_RGBA8888)};
     StretchStage _stage;
+    StretchCache _stretches;
     int _width = 0, _height = 0;
 };
 

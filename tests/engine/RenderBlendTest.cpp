@@ -354,6 +354,38 @@ TEST_F(RenderBlendTest, EveryTexturedMeshLeavesThePixelsOfSdlBlendingIt) {
     }
 }
 
+// A stretch is kept by texture, part and size: a later draw with another texture (one made where a
+// freed one was), another size, part or tint must still leave SDL's pixels.
+TEST_F(RenderBlendTest, KeptStretchesFollowTheirTextureSizePartAndTint) {
+    auto pattern = [](std::uint32_t seed) {
+        std::vector<std::uint32_t> pixels(20 * 12);
+        for (std::size_t i = 0; i < pixels.size(); ++i)
+            pixels[i] = (std::uint32_t(i) * 2654435761u + seed) | 0x20u;  // never quite clear
+        return Texture::FromPixels(20, 12, pixels);
+    };
+    auto quad = [](Rect r, Color tint, Vector2 uv0 = {0.f, 0.f}, Vector2 uv1 = {1.f, 1.f}) {
+        return std::vector<Vertex>{{{r.x, r.y}, tint, uv0},
+                                   {{r.xMax(), r.y}, tint, {uv1.x, uv0.y}},
+                                   {{r.xMax(), r.yMax()}, tint, uv1},
+                                   {{r.x, r.yMax()}, tint, {uv0.x, uv1.y}}};
+    };
+    const std::vector<int> indices{0, 1, 2, 0, 2, 3};
+    const Color white = Color::white(), faded{1.f, 1.f, 1.f, 0.6f}, tinted{0.4f, 0.9f, 0.5f, 0.8f};
+    auto texture = pattern(1);
+    // A damage number floating up, a pixel wider than its texture or two, a pixel taller or not.
+    for (int i = 0; i < 4; ++i)
+        ExpectSdlPixels("floating", quad({60.3f + float(i) * 0.4f, 80.7f - float(i) * 1.3f, 21.2f + float(i) * 0.3f,
+                                          12.2f + float(i % 2)}, white), indices, texture.get(), false);
+    const Rect wider{60.3f, 80.7f, 21.4f, 13.3f};
+    ExpectSdlPixels("faded", quad(wider, faded), indices, texture.get(), false);
+    ExpectSdlPixels("tinted", quad(wider, tinted), indices, texture.get(), false);
+    ExpectSdlPixels("larger", quad({60.3f, 80.7f, 41.f, 25.f}, white), indices, texture.get(), false);
+    ExpectSdlPixels("a part", quad(wider, white, {0.25f, 0.f}, {0.75f, 0.5f}), indices, texture.get(), false);
+    texture.reset();
+    const auto other = pattern(7);  // likely where the first one was
+    ExpectSdlPixels("another texture", quad(wider, white), indices, other.get(), false);
+}
+
 // Translucent fills of the screen are blended straight into its pixels: exactly as SDL's own fill.
 TEST_F(RenderBlendTest, TranslucentFillsLeaveThePixelsOfSdlFillingThem) {
     struct Case {
