@@ -45,7 +45,14 @@ State& S() {
 // 0 while drawing on the screen, 1 while drawing into an off-screen picture.
 std::size_t OutputIndex() { return SDL_GetRenderTarget(S().renderer) ? 1 : 0; }
 
-Uint8 Channel(float v) { return Uint8(std::lround(Mathf::Clamp01(v) * 255.f)); }
+// std::lround(Clamp01(v) * 255) without the library call, which every vertex of every draw paid:
+// the same byte for every float in [0, 1] (x - int(x) is exact there), 0 for NaN as lround gives.
+Uint8 Channel(float v) {
+    const float x = Mathf::Clamp01(v) * 255.f;
+    if (!(x >= 0.f)) return 0;
+    const int whole = int(x);
+    return Uint8(whole + (x - float(whole) >= 0.5f));
+}
 SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
 
 Rect Intersect(Rect a, Rect b) {
