@@ -32,8 +32,9 @@ std::uint32_t Modulated(Channels s, Channels d, SDL_Color tint, bool alpha) {
     return outA << 24 | r << 16 | g << 8 | b;
 }
 
-// The untinted copy.
+// The untinted copy; an opaque texel comes out as it is (the arithmetic gives s and 255 there).
 std::uint32_t Plain(Channels s, Channels d, bool alpha) {
+    if (s.a == 0xffu) return (alpha ? 0xff000000u : 0u) | s.r << 16 | s.g << 8 | s.b;
     const std::uint32_t r = TowardZero(s.r, d.r, s.a), g = TowardZero(s.g, d.g, s.a), b = TowardZero(s.b, d.b, s.a);
     const std::uint32_t outA = alpha ? s.a + d.a - Div255(s.a * d.a) : 0u;
     return outA << 24 | r << 16 | g << 8 | b;
