@@ -9,11 +9,11 @@ namespace Engine {
 
 class Texture;
 
-// Smooth stretches of textures, kept by texture, part and size. A label in the world (a damage
-// number) floats at fractional pixels, so SDL stretches it by a pixel, or not at all, afresh in
-// every frame; its stretch depends on the sizes alone, not on where it lands, so it is made once
-// here with SDL's own scaler and reused while it is drawn. The least recently used stretch makes
-// room for a new one and lends it its memory.
+// Smooth stretches of textures, kept by texture, part and size. An image or label drawn at other
+// than its own size (a scaled icon or title) is stretched by SDL afresh in every frame; the stretch
+// depends on the sizes alone, not on where it lands, so it is made once here with SDL's own scaler
+// and reused while it is drawn. The least recently used stretch makes room for a new one and lends
+// it its memory.
 class StretchCache {
 public:
     StretchCache() = default;
@@ -34,7 +34,7 @@ private:
         std::uint64_t lastUse = 0;
     };
 
-    // Enough for the labels of a busy battle (each value at two or three sizes).
+    // Enough for every stretched image of a busy screen, each at a few sizes as it moves.
     std::array<Entry, 128> _entries{};
     std::uint64_t _clock = 0;
 };

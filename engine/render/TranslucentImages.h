@@ -25,7 +25,7 @@ class Texture;
 // opaque untinted quad on an ARGB target is stretched from the ARGB copy straight onto it. Mirrored
 // quads and stretched ones reaching past the output's edge, which SDL copies through scratch
 // surfaces of their own, go through the stretch stage. A see-through quad whole on the screen
-// (labels, icons, damage numbers) is blended straight into the screen's pixels when they are
+// (labels, icons) is blended straight into the screen's pixels when they are
 // known, from the texture at its own size or from its kept stretch, as SDL would blend it from
 // the picture. Other triangles stay SDL's own, which
 // blends them in place.

@@ -372,7 +372,7 @@ TEST_F(RenderBlendTest, KeptStretchesFollowTheirTextureSizePartAndTint) {
     const std::vector<int> indices{0, 1, 2, 0, 2, 3};
     const Color white = Color::white(), faded{1.f, 1.f, 1.f, 0.6f}, tinted{0.4f, 0.9f, 0.5f, 0.8f};
     auto texture = pattern(1);
-    // A damage number floating up, a pixel wider than its texture or two, a pixel taller or not.
+    // A scaled image moving, a pixel wider than its texture or two, a pixel taller or not.
     for (int i = 0; i < 4; ++i)
         ExpectSdlPixels("floating", quad({60.3f + float(i) * 0.4f, 80.7f - float(i) * 1.3f, 21.2f + float(i) * 0.3f,
                                           12.2f + float(i % 2)}, white), indices, texture.get(), false);
