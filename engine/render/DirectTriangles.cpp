@@ -255,7 +255,7 @@ bool Reachable(std::span<const SDL_Vertex> vertices, std::span<const int> indice
 
 bool DirectTriangles::Draw(SDL_Renderer* renderer, SDL_Surface* surface, std::span<const SDL_Vertex> vertices,
                            std::span<const int> indices, const SDL_Rect& drawable, bool opaque) {
-    if (!DirectBlend::Handles(surface->format) || indices.empty() || !Reachable(vertices, indices)) return false;
+    if (!DirectBlend::Handles(*surface->format) || indices.empty() || !Reachable(vertices, indices)) return false;
     const BlitBlend blend = opaque ? BlitBlend::None : BlendFor(surface->format);
     if (!opaque && blend != BlitBlend::Lanes && blend != BlitBlend::Packed) return false;
     SDL_RenderFlush(renderer);

@@ -46,11 +46,11 @@ State& S() {
 // 0 while drawing on the screen, 1 while drawing into an off-screen picture.
 std::size_t OutputIndex() { return SDL_GetRenderTarget(S().renderer) ? 1 : 0; }
 
-// Rounded half away from zero, as lround rounds, without its library call (a mesh converts every
-// corner's colour each frame): the fraction of a float below 256 is exact.
+// std::lround(Clamp01(v) * 255) without the library call, which every vertex of every draw paid:
+// the same byte for every float in [0, 1] (x - int(x) is exact there), 0 for NaN as lround gives.
 Uint8 Channel(float v) {
     const float x = Mathf::Clamp01(v) * 255.f;
-    if (!(x > 0.f)) return 0;
+    if (!(x >= 0.f)) return 0;
     const int whole = int(x);
     return Uint8(whole + (x - float(whole) >= 0.5f));
 }
@@ -168,7 +168,7 @@ void Graphics::DrawTriangles(std::span<const Vertex> vertices, std::span<const i
     } else if (handle && s.softwareBlend && !indices.empty()) {
         BlendScope blend(s.renderer, handle, opaque);
         s.images[OutputIndex()].Draw(s.renderer, *texture, s.scratch, indices, opaque && s.format == SDL_PIXELFORMAT_ARGB8888,
-                      clipRect(), s.width, s.height);
+                      clipRect(), s.width, s.height, ScreenSurface(), DrawablePixels());
     } else {
         BlendScope blend(s.renderer, handle, opaque);
         if (SDL_RenderGeometry(s.renderer, handle, s.scratch.data(), int(s.scratch.size()),

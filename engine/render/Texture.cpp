@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <atomic>
 #include <cstring>
 
 #include "engine/core/Log.h"
@@ -14,9 +15,10 @@ namespace {
 constexpr Uint32 kFormat = SDL_PIXELFORMAT_RGBA8888;
 // Where the alpha of a packed 0xRRGGBBAA value lies in memory.
 constexpr int kAlphaByte = SDL_BYTEORDER == SDL_LIL_ENDIAN ? 0 : 3;
+constinit std::atomic<std::uint64_t> s_nextId{0};
 }  // namespace
 
-Texture::Texture(SDL_Surface* surface) : _surface(surface), _width(surface->w), _height(surface->h) {
+Texture::Texture(SDL_Surface* surface) : _surface(surface), _width(surface->w), _height(surface->h), _id(s_nextId.fetch_add(1) + 1) {
     _opaque = true;
     for (int y = 0; y < _height && _opaque; ++y) {
         const Uint8* row = static_cast<const Uint8*>(_surface->pixels) + std::ptrdiff_t(y) * _surface->pitch;

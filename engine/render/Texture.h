@@ -41,6 +41,9 @@ public:
     // Every pixel fully opaque: drawn untinted, it needs no blending (the software renderer copies
     // such a texture instead of blending it through a scratch surface).
     bool opaque() const { return _opaque; }
+    // Unique among the textures of this run (an address may be reused once one is freed), for
+    // caches of what was made from a texture's pixels.
+    std::uint64_t id() const { return _id; }
 
     // The pixels themselves (RGBA), which the uploaded copies are made from and never change.
     SDL_Surface* surface() const { return _surface; }
@@ -59,6 +62,7 @@ private:
     int _width = 0;
     int _height = 0;
     bool _opaque = false;
+    std::uint64_t _id = 0;
     mutable SDL_Texture* _handle = nullptr;
     mutable std::uint64_t _targetGeneration = 0;
     mutable SDL_Texture* _stretchHandle = nullptr;

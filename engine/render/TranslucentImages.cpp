@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/render/DirectImageBlend.h"
 #include "engine/render/RectanglePairs.h"
 #include "engine/render/Texture.h"
 
@@ -77,9 +78,9 @@ void TranslucentImages::DrawOpaqueQuad(const Texture& texture, std::size_t first
     SDL_RenderGeometry(_renderer, stretch, _vertices.data(), int(_vertices.size()), _indices.data() + 3 * first, 6);
 }
 
-bool TranslucentImages::DrawStaged(const Texture& texture, std::size_t first) {
+std::optional<TranslucentImages::QuadCopy> TranslucentImages::CopyOf(const Texture& texture, std::size_t first) const {
     const auto rect = RectanglePairs::Pair(_vertices, _indices, first);
-    if (!rect) return false;
+    if (!rect) return std::nullopt;
     // The copy as SDL works it out from the rectangle's corners.
     const SDL_Vertex& a = _vertices[std::size_t(rect->topLeft)];
     const SDL_Vertex& b = _vertices[std::size_t(rect->bottomRight)];
@@ -90,7 +91,7 @@ bool TranslucentImages::DrawStaged(const Texture& texture, std::size_t first) {
     src.y = int(a.tex_coord.y * float(th));
     src.w = int(b.tex_coord.x * float(tw) - float(src.x));
     src.h = int(b.tex_coord.y * float(th) - float(src.y));
-    if (src.w == 0 || src.h == 0) return false;  // SDL fills those
+    if (src.w == 0 || src.h == 0) return std::nullopt;  // SDL fills those
     if (src.w < 0) {
         copy.flipX = true;
         src.w = -src.w;
@@ -102,9 +103,46 @@ bool TranslucentImages::DrawStaged(const Texture& texture, std::size_t first) {
         src.y -= src.h;
     }
     const SDL_Rect bounds{0, 0, tw, th};
-    if (!SDL_IntersectRect(&src, &bounds, &src)) return false;
+    if (!SDL_IntersectRect(&src, &bounds, &src)) return std::nullopt;
     const SDL_FRect d{a.position.x, a.position.y, b.position.x - a.position.x, b.position.y - a.position.y};
     copy.dst = {int(d.x), int(d.y), int(d.w), int(d.h)};
+    copy.tint = a.color;
+    return QuadCopy{copy, d};
+}
+
+bool TranslucentImages::DrawOnScreen(const Texture& texture, std::size_t first, SDL_Surface* screen,
+                                     const SDL_Rect& drawable) {
+    if (!screen) return false;
+    const auto quad = CopyOf(texture, first);
+    const StretchStage::Copy* copy = quad ? &quad->copy : nullptr;
+    if (!copy || copy->flipX || copy->flipY) return false;
+    // SDL clips the picture's copy to the clip and the screen, and a clipped stretch samples the
+    // texture its own way: the whole quad inside both is copied or stretched as it is.
+    SDL_Rect inside{0, 0, 0, 0};
+    if (!SDL_IntersectRect(&copy->dst, &drawable, &inside) || !SDL_RectEquals(&inside, &copy->dst)) return false;
+    const SDL_Surface* source = texture.surface();
+    SDL_Point from{copy->src.x, copy->src.y};
+    if (copy->src.w != copy->dst.w || copy->src.h != copy->dst.h) {
+        // Stretched smoothly from the texture (untinted) or its ARGB copy, as DrawQuad does.
+        const SDL_Color c = copy->tint;
+        const bool plain = c.r == 0xff && c.g == 0xff && c.b == 0xff && c.a == 0xff;
+        SDL_Texture* stretch = plain ? _handle : texture.stretchHandle(_renderer);
+        SDL_ScaleMode mode = SDL_ScaleModeNearest;
+        if (!stretch || SDL_GetTextureScaleMode(stretch, &mode) != 0 || mode != SDL_ScaleModeLinear) return false;
+        source = _stretches.Get(texture, copy->src, copy->dst.w, copy->dst.h);
+        if (!source) return false;
+        from = {0, 0};
+    }
+    return DirectImageBlend::Blend(_renderer, screen, source, from, {copy->dst.x, copy->dst.y},
+                                   {copy->dst.w, copy->dst.h}, copy->tint);
+}
+
+bool TranslucentImages::DrawStaged(const Texture& texture, std::size_t first) {
+    auto quad = CopyOf(texture, first);
+    if (!quad) return false;
+    StretchStage::Copy& copy = quad->copy;
+    const SDL_Rect& src = copy.src;
+    const SDL_FRect& d = quad->corners;
     const bool mirrored = copy.flipX || copy.flipY;
     const bool stretched = src.w != copy.dst.w || src.h != copy.dst.h;
     const bool inside = copy.dst.x >= 0 && copy.dst.y >= 0 && copy.dst.x + copy.dst.w <= _width &&
@@ -113,13 +151,13 @@ bool TranslucentImages::DrawStaged(const Texture& texture, std::size_t first) {
     if (!mirrored && (!stretched || inside)) return false;
     const SDL_FRect output{0.f, 0.f, float(_width), float(_height)};
     if (!mirrored && !SDL_HasIntersectionF(&d, &output)) return true;  // SDL skips it
-    copy.tint = a.color;
     SDL_GetTextureBlendMode(_handle, &copy.blend);
     return _stage.Draw(_renderer, texture, _handle, copy);
 }
 
 void TranslucentImages::Draw(SDL_Renderer* renderer, const Texture& texture, std::span<const SDL_Vertex> vertices,
-                             std::span<const int> indices, bool opaqueOnArgb, Rect clip, int width, int height) {
+                             std::span<const int> indices, bool opaqueOnArgb, Rect clip, int width, int height,
+                             SDL_Surface* screen, const SDL_Rect& drawable) {
     _renderer = renderer;
     _handle = texture.handle(renderer);
     _vertices = vertices;
@@ -140,9 +178,10 @@ void TranslucentImages::Draw(SDL_Renderer* renderer, const Texture& texture, std
         const SDL_Color c = vertices[std::size_t(indices[3 * t])].color;
         const bool untinted = c.r == 0xff && c.g == 0xff && c.b == 0xff;
         if (!DrawStaged(texture, t)) {
+            const bool plain = untinted && c.a == 0xff;
             if (opaqueOnArgb && untinted) DrawOpaqueQuad(texture, t);
-            else if (untinted && c.a == 0xff) DrawQuad(_handle, _texels, t, pixels);
-            else DrawQuad(texture.stretchHandle(renderer), _picture, t, pixels);
+            else if (!DrawOnScreen(texture, t, screen, drawable))
+                DrawQuad(plain ? _handle : texture.stretchHandle(renderer), plain ? _texels : _picture, t, pixels);
         }
         t += 2;
         run = t;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "RenderFixture.h"
@@ -57,6 +58,20 @@ private:
     static inline int s_count = 0;
 };
 
+// Writes pixels with every value of each channel into the top 256 rows of `canvas`, past what
+// SDL has queued, so a blend that rounds one value its own way shows.
+void EveryValue(SDL_Renderer* renderer, SDL_Surface* canvas) {
+    SDL_RenderFlush(renderer);
+    const bool alpha = canvas->format->Amask != 0;
+    for (int y = 0; y < 256 && y < canvas->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(canvas->pixels) + std::ptrdiff_t(y) * canvas->pitch);
+        for (int x = 0; x < canvas->w; ++x) {
+            const Uint32 r = Uint32(x % 256), g = Uint32(y), b = Uint32((x + y) % 256), a = Uint32((x * 7 + y) % 256);
+            row[x] = (alpha ? a << 24 : 0u) | r << 16 | g << 8 | b;
+        }
+    }
+}
+
 class RenderBlendTest : public RenderTest {
 protected:
     // The frame of the current target.
@@ -99,6 +114,7 @@ protected:
 
             for (bool warm : {false, true}) {
                 Ground();
+                EveryValue(renderer, canvas);
                 if (clipped) Graphics::PushClipRect(clip);
                 SdlAllocations allocations;
                 Graphics::DrawTriangles(mesh, indices, texture);
@@ -110,6 +126,7 @@ protected:
             const auto drawn = Frame();
 
             Ground();
+            EveryValue(renderer, canvas);
             if (clipped) Graphics::PushClipRect(clip);
             std::vector<SDL_Vertex> vertices;
             for (const Vertex& v : mesh)
@@ -223,7 +240,12 @@ TEST_F(RenderBlendTest, EveryTexturedMeshLeavesThePixelsOfSdlBlendingIt) {
     for (std::size_t i = 0; i < pixels.size(); ++i)
         pixels[i] = i % 5 == 0 ? 0u : 0x30a0f000u + std::uint32_t(i % 24) * 0x05000300u + std::uint32_t(i * 7 % 256);
     std::vector<std::uint32_t> solid(16 * 16, 0x80c040ffu);
-    const auto see = Texture::FromPixels(24, 16, pixels), opaque = Texture::FromPixels(16, 16, solid);
+    // Every alpha (rows) under many colours (columns), for the blends of images at their own size.
+    std::vector<std::uint32_t> every(256 * 256);
+    for (std::uint32_t y = 0; y < 256; ++y)
+        for (std::uint32_t x = 0; x < 256; ++x) every[y * 256 + x] = x << 24 | (255 - x) << 16 | (x * 3 & 255) << 8 | y;
+    const auto see = Texture::FromPixels(24, 16, pixels), opaque = Texture::FromPixels(16, 16, solid),
+               all = Texture::FromPixels(256, 256, every);
 
     struct Mesh {
         std::vector<Vertex> vertices;
@@ -243,7 +265,7 @@ TEST_F(RenderBlendTest, EveryTexturedMeshLeavesThePixelsOfSdlBlendingIt) {
         const char* name;
         std::function<void(Mesh&)> build;
         bool clipped = false;
-        bool solidTexture = false;
+        const Texture* texture = nullptr;  // the see-through one when not set
     } cases[] = {
         {"stretched image", [&](Mesh& m) { m.Quad({40.5f, 60.25f, 300.f, 170.f}, white, white); }},
         {"image at its own size", [&](Mesh& m) { m.Quad({100.f, 500.f, 24.f, 16.f}, white, white); }},
@@ -281,13 +303,13 @@ TEST_F(RenderBlendTest, EveryTexturedMeshLeavesThePixelsOfSdlBlendingIt) {
                          1.5f + float(i % 3) * 0.4f}, half, white);
          }},
         {"see-through tint over an opaque image", [&](Mesh& m) { m.Quad({30.f, 90.f, 250.f, 330.f}, half, white); },
-         false, true},
+         false, opaque.get()},
         {"mirrored image", [&](Mesh& m) { m.Quad({40.5f, 60.25f, 300.f, 170.f}, white, white, {1.f, 0.f}, {0.f, 1.f}); }},
         {"upside-down faded image", [&](Mesh& m) { m.Quad({60.f, 200.f, 420.f, 260.f}, half, half, {0.f, 1.f}, {1.f, 0.f}); }},
         {"mirrored opaque image", [&](Mesh& m) { m.Quad({30.f, 90.f, 250.f, 330.f}, white, white, {1.f, 0.f}, {0.f, 1.f}); },
-         false, true},
+         false, opaque.get()},
         {"tinted opaque image", [&](Mesh& m) { m.Quad({30.f, 90.f, 250.f, 330.f}, {0.5f, 0.8f, 1.f, 1.f}, {0.5f, 0.8f, 1.f, 1.f}); },
-         false, true},
+         false, opaque.get()},
         {"images over the edges", [&](Mesh& m) {
              m.Quad({-40.5f, 100.f, 120.f, 90.f}, white, white);
              m.Quad({480.f, 300.f, 120.f, 90.f}, half, half);
@@ -299,13 +321,69 @@ TEST_F(RenderBlendTest, EveryTexturedMeshLeavesThePixelsOfSdlBlendingIt) {
              m.Quad({-40.5f, 100.f, 120.f, 90.f}, white, white);
              m.Quad({480.f, 300.f, 120.f, 90.f}, {0.5f, 1.f, 1.f, 1.f}, {0.5f, 1.f, 1.f, 1.f});
              m.Quad({-10.f, -10.f, 600.f, 1000.f}, white, white);
-         }, false, true},
+         }, false, opaque.get()},
+        // At their own size (labels, icons): blended straight into the screen's pixels.
+        {"every texel at its own size", [&](Mesh& m) { m.Quad({100.f, 0.f, 256.f, 256.f}, white, white); },
+         false, all.get()},
+        {"every texel at its own size, faded", [&](Mesh& m) { m.Quad({100.f, 0.f, 256.f, 256.f}, half, half); },
+         false, all.get()},
+        {"every texel at its own size, tinted", [&](Mesh& m) {
+             m.Quad({100.f, 0.f, 256.f, 256.f}, {0.3f, 0.6f, 0.9f, 1.f}, {0.3f, 0.6f, 0.9f, 1.f});
+         }, false, all.get()},
+        {"every texel at its own size, tinted opaque image", [&](Mesh& m) {
+             m.Quad({10.f, 20.f, 16.f, 16.f}, {0.3f, 0.6f, 0.9f, 1.f}, {0.3f, 0.6f, 0.9f, 1.f});
+         }, false, opaque.get()},
+        {"images at their own size at fractional pixels", [&](Mesh& m) {
+             for (int i = 0; i < 6; ++i) m.Quad({20.3f + 41.7f * float(i), 700.6f + 3.1f * float(i), 24.f, 16.f}, i % 2 ? half : white, i % 2 ? half : white);
+         }},
+        {"images at their own size over the edges", [&](Mesh& m) {
+             m.Quad({-5.f, 300.f, 24.f, 16.f}, white, white);
+             m.Quad({530.f, 320.f, 24.f, 16.f}, half, half);
+             m.Quad({200.f, 950.f, 24.f, 16.f}, half, half);
+         }},
+        {"images at their own size, clipped", [&](Mesh& m) {
+             m.Quad({200.f, 350.f, 24.f, 16.f}, white, white);  // inside the clip
+             m.Quad({170.f, 360.f, 24.f, 16.f}, half, half);    // across its edge
+             m.Quad({300.f, 460.f, 24.f, 16.f}, white, white);
+         }, true},
     };
     for (const Case& c : cases) {
         Mesh mesh;
         c.build(mesh);
-        ExpectSdlPixels(c.name, mesh.vertices, mesh.indices, c.solidTexture ? opaque.get() : see.get(), c.clipped);
+        ExpectSdlPixels(c.name, mesh.vertices, mesh.indices, c.texture ? c.texture : see.get(), c.clipped);
     }
+}
+
+// A stretch is kept by texture, part and size: a later draw with another texture (one made where a
+// freed one was), another size, part or tint must still leave SDL's pixels.
+TEST_F(RenderBlendTest, KeptStretchesFollowTheirTextureSizePartAndTint) {
+    auto pattern = [](std::uint32_t seed) {
+        std::vector<std::uint32_t> pixels(20 * 12);
+        for (std::size_t i = 0; i < pixels.size(); ++i)
+            pixels[i] = (std::uint32_t(i) * 2654435761u + seed) | 0x20u;  // never quite clear
+        return Texture::FromPixels(20, 12, pixels);
+    };
+    auto quad = [](Rect r, Color tint, Vector2 uv0 = {0.f, 0.f}, Vector2 uv1 = {1.f, 1.f}) {
+        return std::vector<Vertex>{{{r.x, r.y}, tint, uv0},
+                                   {{r.xMax(), r.y}, tint, {uv1.x, uv0.y}},
+                                   {{r.xMax(), r.yMax()}, tint, uv1},
+                                   {{r.x, r.yMax()}, tint, {uv0.x, uv1.y}}};
+    };
+    const std::vector<int> indices{0, 1, 2, 0, 2, 3};
+    const Color white = Color::white(), faded{1.f, 1.f, 1.f, 0.6f}, tinted{0.4f, 0.9f, 0.5f, 0.8f};
+    auto texture = pattern(1);
+    // A scaled image moving, a pixel wider than its texture or two, a pixel taller or not.
+    for (int i = 0; i < 4; ++i)
+        ExpectSdlPixels("floating", quad({60.3f + float(i) * 0.4f, 80.7f - float(i) * 1.3f, 21.2f + float(i) * 0.3f,
+                                          12.2f + float(i % 2)}, white), indices, texture.get(), false);
+    const Rect wider{60.3f, 80.7f, 21.4f, 13.3f};
+    ExpectSdlPixels("faded", quad(wider, faded), indices, texture.get(), false);
+    ExpectSdlPixels("tinted", quad(wider, tinted), indices, texture.get(), false);
+    ExpectSdlPixels("larger", quad({60.3f, 80.7f, 41.f, 25.f}, white), indices, texture.get(), false);
+    ExpectSdlPixels("a part", quad(wider, white, {0.25f, 0.f}, {0.75f, 0.5f}), indices, texture.get(), false);
+    texture.reset();
+    const auto other = pattern(7);  // likely where the first one was
+    ExpectSdlPixels("another texture", quad(wider, white), indices, other.get(), false);
 }
 
 // Translucent fills of the screen are blended straight into its pixels: exactly as SDL's own fill.
@@ -315,6 +393,7 @@ TEST_F(RenderBlendTest, TranslucentFillsLeaveThePixelsOfSdlFillingThem) {
         Rect rect;
         Color color;
         bool clipped = false;
+        bool everyAlpha = false;  // drawn with each alpha from 1 to 254 in turn
     } cases[] = {
         {"dim over the whole screen", {0.f, 0.f, 540.f, 960.f}, {0.f, 0.f, 0.f, 0.6f}},
         {"fractional corner and size", {33.7f, 101.2f, 250.55f, 77.9f}, {0.9f, 0.4f, 0.1f, 0.35f}},
@@ -322,6 +401,8 @@ TEST_F(RenderBlendTest, TranslucentFillsLeaveThePixelsOfSdlFillingThem) {
         {"over the edges", {-20.5f, 900.3f, 700.f, 100.f}, {0.2f, 0.3f, 1.f, 0.8f}},
         {"almost transparent", {10.f, 10.f, 500.f, 900.f}, {1.f, 1.f, 0.f, 1.f / 255.f}},
         {"almost opaque", {10.f, 10.f, 500.f, 900.f}, {0.f, 1.f, 1.f, 254.f / 255.f}},
+        {"every alpha over every value", {0.f, 0.f, 540.f, 256.f}, {0.3f, 0.7f, 0.9f, 0.f}, false, true},
+        {"an odd width past whole groups of pixels", {3.f, 5.f, 7.f, 300.f}, {0.6f, 0.2f, 1.f, 0.4f}},
         {"clipped", {100.2f, 250.7f, 300.f, 300.f}, {0.5f, 0.f, 0.5f, 0.5f}, true},
     };
     const Rect clip{180.4f, 330.6f, 200.f, 140.f};
@@ -331,16 +412,22 @@ TEST_F(RenderBlendTest, TranslucentFillsLeaveThePixelsOfSdlFillingThem) {
         Graphics::SetTarget(renderer, 540, 960);
         Graphics::SetTargetFormat(format);
         for (const Case& c : cases) {
-            auto draw = [&](bool direct) {
+            auto draw = [&](bool direct, Color color) {
                 Graphics::SetScreenSurface(direct ? canvas : nullptr, nullptr);
                 Ground();
+                EveryValue(renderer, canvas);
                 if (c.clipped) Graphics::PushClipRect(clip);
-                Graphics::FillRect(c.rect, c.color);
+                Graphics::FillRect(c.rect, color);
                 if (c.clipped) Graphics::PopClipRect();
                 return Frame();
             };
-            const auto reference = draw(false);
-            EXPECT_EQ(Differences(draw(true), reference), 0) << c.name << " on " << SDL_GetPixelFormatName(format);
+            for (int alpha = c.everyAlpha ? 1 : 0; alpha < (c.everyAlpha ? 255 : 1); ++alpha) {
+                const Color color = c.everyAlpha ? c.color.WithAlpha(float(alpha) / 255.f) : c.color;
+                const auto reference = draw(false, color);
+                EXPECT_EQ(Differences(draw(true, color), reference), 0)
+                    << c.name << (c.everyAlpha ? " at alpha " + std::to_string(alpha) : std::string()) << " on "
+                    << SDL_GetPixelFormatName(format);
+            }
         }
         Graphics::SetTarget(window->sdlRenderer(), window->pixelWidth(), window->pixelHeight());
         SDL_DestroyRenderer(renderer);

@@ -1,0 +1,47 @@
+#include "engine/render/StretchCache.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/render/Texture.h"
+
+namespace Engine {
+
+StretchCache::~StretchCache() {
+    for (Entry& e : _entries) SDL_FreeSurface(e.pixels);
+}
+
+const SDL_Surface* StretchCache::Get(const Texture& texture, const SDL_Rect& src, int width, int height) {
+    if (width <= 0 || height <= 0) return nullptr;
+    Entry* oldest = &_entries.front();
+    for (Entry& e : _entries) {
+        if (e.texture == texture.id() && SDL_RectEquals(&e.src, &src) && e.width == width && e.height == height) {
+            e.lastUse = ++_clock;
+            return e.pixels;
+        }
+        if (e.lastUse < oldest->lastUse) oldest = &e;
+    }
+    Entry& e = *oldest;
+    e.texture = 0;
+    if (!e.pixels || e.pixels->w < width || e.pixels->h < height) {
+        const int w = std::max(width, e.pixels ? e.pixels->w : 0), h = std::max(height, e.pixels ? e.pixels->h : 0);
+        SDL_FreeSurface(e.pixels);
+        e.pixels = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA8888);
+        if (!e.pixels) {
+            Log::Error("StretchCache: cannot make a " + std::to_string(w) + "x" + std::to_string(h) +
+                       " surface: " + SDL_GetError());
+            e.lastUse = 0;
+            return nullptr;
+        }
+    }
+    SDL_Rect to{0, 0, width, height};
+    if (SDL_SoftStretchLinear(texture.surface(), &src, e.pixels, &to) != 0) {
+        e.lastUse = 0;
+        return nullptr;
+    }
+    e = {texture.id(), src, width, height, e.pixels, ++_clock};
+    return e.pixels;
+}
+
+}  // namespace Engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <array>
+#include <cstdint>
+
+namespace Engine {
+
+class Texture;
+
+// Smooth stretches of textures, kept by texture, part and size. An image or label drawn at other
+// than its own size (a scaled icon or title) is stretched by SDL afresh in every frame; the stretch
+// depends on the sizes alone, not on where it lands, so it is made once here with SDL's own scaler
+// and reused while it is drawn. The least recently used stretch makes room for a new one and lends
+// it its memory.
+class StretchCache {
+public:
+    StretchCache() = default;
+    ~StretchCache();
+    StretchCache(const StretchCache&) = delete;
+    StretchCache& operator=(const StretchCache&) = delete;
+
+    // `src` (texture pixels) of `texture` smoothly stretched to `width` x `height`, in the top-left
+    // corner of the surface returned (RGBA8888); nullptr when it cannot be made.
+    const SDL_Surface* Get(const Texture& texture, const SDL_Rect& src, int width, int height);
+
+private:
+    struct Entry {
+        std::uint64_t texture = 0;  // its id; 0 for an entry holding nothing
+        SDL_Rect src{};
+        int width = 0, height = 0;
+        SDL_Surface* pixels = nullptr;
+        std::uint64_t lastUse = 0;
+    };
+
+    // Enough for every stretched image of a busy screen, each at a few sizes as it moves.
+    std::array<Entry, 128> _entries{};
+    std::uint64_t _clock = 0;
+};
+
+}  // namespace Engine
