@@ -14,16 +14,18 @@ StretchCache::~StretchCache() {
 
 const SDL_Surface* StretchCache::Get(const Texture& texture, const SDL_Rect& src, int width, int height) {
     if (width <= 0 || height <= 0) return nullptr;
+    const Key key{texture.id(), src, width, height};
     Entry* oldest = &_entries.front();
     for (Entry& e : _entries) {
-        if (e.texture == texture.id() && SDL_RectEquals(&e.src, &src) && e.width == width && e.height == height) {
+        if (e.key == key) {
             e.lastUse = ++_clock;
             return e.pixels;
         }
         if (e.lastUse < oldest->lastUse) oldest = &e;
     }
+    if (!SeenBefore(key)) return nullptr;
     Entry& e = *oldest;
-    e.texture = 0;
+    e.key = {};
     if (!e.pixels || e.pixels->w < width || e.pixels->h < height) {
         const int w = std::max(width, e.pixels ? e.pixels->w : 0), h = std::max(height, e.pixels ? e.pixels->h : 0);
         SDL_FreeSurface(e.pixels);
@@ -40,8 +42,21 @@ const SDL_Surface* StretchCache::Get(const Texture& texture, const SDL_Rect& src
         e.lastUse = 0;
         return nullptr;
     }
-    e = {texture.id(), src, width, height, e.pixels, ++_clock};
+    e = {key, e.pixels, ++_clock};
     return e.pixels;
+}
+
+bool StretchCache::SeenBefore(const Key& key) {
+    Sighting* oldest = &_sightings.front();
+    for (Sighting& s : _sightings) {
+        if (s.key == key) {
+            s = {};
+            return true;
+        }
+        if (s.lastUse < oldest->lastUse) oldest = &s;
+    }
+    *oldest = {key, ++_clock};
+    return false;
 }
 
 }  // namespace Engine

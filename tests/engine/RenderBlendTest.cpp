@@ -100,7 +100,8 @@ protected:
     // Pixels differing between Graphics drawing the mesh and SDL's blended drawing of it, on a
     // canvas of each format: the headless canvas has alpha; a window's surface often has none,
     // and SDL then blends through scratch surfaces with alpha added. Unless `sdlAllocates`, the
-    // drawing (once its off-screen pictures exist) must allocate nothing inside SDL either.
+    // drawing (once its off-screen pictures and kept stretches exist) must allocate nothing inside
+    // SDL either.
     void ExpectSdlPixels(const char* name, std::span<const Vertex> mesh, std::span<const int> indices,
                          const Texture* texture, bool clipped, bool sdlAllocates = false) {
         for (Uint32 format : {Uint32(SDL_PIXELFORMAT_ARGB8888), Uint32(SDL_PIXELFORMAT_RGB888)}) {
@@ -112,7 +113,8 @@ protected:
             Graphics::SetScreenSurface(canvas, nullptr);
             const Rect clip{180.f, 330.f, 200.f, 140.f};
 
-            for (bool warm : {false, true}) {
+            // A stretch is kept from its second drawing on: the third must allocate nothing.
+            for (bool warm : {false, false, true}) {
                 Ground();
                 EveryValue(renderer, canvas);
                 if (clipped) Graphics::PushClipRect(clip);
