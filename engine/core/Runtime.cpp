@@ -120,7 +120,7 @@ void Runtime::RunPhase(Phase phase) {
         // (The entry is checked first: the call may have unregistered or destroyed the component.)
         if (list.entries[i].component == c && (c->_idle & idle)) {
             list.entries[i].component = nullptr;
-            c->_listed &= std::uint8_t(~idle);
+            c->_listed &= std::uint8_t(~list.bit);
             list.dirty = true;
         }
     }

@@ -152,6 +152,7 @@ void Graphics::DrawTriangles(std::span<const Vertex> vertices, std::span<const i
     // instead of through a scratch surface allocated per triangle.
     SDL_Surface* screen = !handle && s.softwareBlend ? ScreenSurface() : nullptr;
     if (screen && DirectTriangles::Draw(s.renderer, screen, s.scratch, indices, DrawablePixels(), opaque)) {
+        // Written: SDL has nothing left to do.
     } else if (!opaque && !handle && s.softwareBlend) {
         s.translucent[OutputIndex()].Draw(s.renderer, s.scratch, indices, clipRect(), s.width, s.height,
                                           screen, DrawablePixels());
